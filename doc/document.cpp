@@ -1,0 +1,8 @@
+#include "doc/document.h"
+
+bool Document::OnNewDocument() {
+  DeleteContents();
+  pathName_.clear();
+  modified_ = false;
+  return true;
+}

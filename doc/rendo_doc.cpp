@@ -1,0 +1,102 @@
+#include "doc/rendo_doc.h"
+
+#include <string_view>
+
+#include "res/words.h"
+
+namespace {
+
+constexpr std::string_view kStartMarker = "<<## Top ##>>";
+constexpr std::string_view kEndMarker = "<<## End ##>>";
+
+}  // namespace
+
+void CRendoDoc::Serialize(Archive& ar) {
+  if (ar.IsStoring()) {
+    m_messageBox.Show(words::kNotImplemented);
+    return;
+  }
+  Load(ar);
+}
+
+void CRendoDoc::Load(Archive& ar) {
+  std::string_view line;
+  ar.ReadString(line);
+  if (line != kStartMarker) {
+    m_messageBox.Show(words::kCannotRead);
+    OnNewDocument();
+    return;
+  }
+  ar.ReadString(line);
+  m_strTitle = line;
+  ar.ReadString(line);
+  m_strMediaPrefix = line;
+
+  int n = 1;
+  m_strQuestion[1].clear();
+  while (ar.ReadString(line)) {
+    if (n > kMaxQuestions) break;
+    if (!line.empty() && line[0] == '/') {
+      // comment line
+    } else if (!line.empty() && line[0] == '#') {
+      m_strChoices[n] = line;
+      ar.ReadString(line);
+      m_strAnswers[n] = line;
+      ++n;
+      if (n <= kMaxQuestions) m_strQuestion[n].clear();
+    } else {
+      m_strQuestion[n].append(line).append("\r\n");
+    }
+    if (line == kEndMarker) break;
+  }
+
+  m_nCount = n - 1;
+  m_nCurrent = 1;
+  for (int i = 1; i <= m_nCount; ++i) m_nPending[i] = i;
+}
+
+bool CRendoDoc::OnNewDocument() {
+  if (!Document::OnNewDocument()) return false;
+  for (int i = 0; i <= kMaxQuestions; ++i) {
+    m_strQuestion[i].clear();
+    m_strChoices[i].clear();
+    m_strAnswers[i].clear();
+  }
+  m_nCurrent = 0;
+  m_nCount = 0;
+  m_strTitle.clear();
+  m_strMediaPrefix.clear();
+  return true;
+}
+
+int CRendoDoc::GetQuestion(std::string& text, std::string& choices, std::string& answers,
+                           int i) const {
+  if (i > m_nCount || i < 1) return -1;
+  text = m_strQuestion[i];
+  choices = m_strChoices[i];
+  answers = m_strAnswers[i];
+  return 0;
+}
+
+int CRendoDoc::NextQuestion(int i, bool bRetire) {
+  const int n = m_nCount;
+  if (bRetire && i >= 1 && i <= n) m_nPending[i] = 0;
+  int j = i;
+  for (int visited = 0; visited < n; ++visited) {
+    j = (j % n) + 1;
+    if (m_nPending[j] != 0) {
+      m_nCurrent = j;
+      return j;
+    }
+  }
+  m_nCurrent = 0;
+  return 0;
+}
+
+int CRendoDoc::MasteredCount() const {
+  int pending = 0;
+  for (int i = 1; i <= m_nCount; ++i) {
+    if (m_nPending[i] != 0) ++pending;
+  }
+  return m_nCount - pending;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The system's own words that its logic writes, as CP932 bytes; the Japanese text stands
+// beside each so that a reader sees what the bytes say.
+namespace words {
+
+inline constexpr char kNotImplemented[] =  // 現在この機能は未実装
+    "\x8c\xbb\x8d\xdd\x82\xb1\x82\xcc\x8b\x40\x94\x5c\x82\xcd\x96\xa2\x8e\xc0\x91\x95";
+inline constexpr char kCannotRead[] =  // このファイルは読めません
+    "\x82\xb1\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcd\x93\xc7\x82\xdf\x82\xdc\x82\xb9"
+    "\x82\xf1";
+inline constexpr char
+    kNoBlank[] =  // 解答箇所を示す' __'(半角空白＋半角アンダーバー２個)が１つもありません！
+    "\x89\xf0\x93\x9a\x89\xd3\x8f\x8a\x82\xf0\x8e\xa6\x82\xb7\x27\x20\x5f\x5f\x27\x28\x94\xbc"
+    "\x8a\x70\x8b\xf3\x94\x92\x81\x7b\x94\xbc\x8a\x70\x83\x41\x83\x93\x83\x5f\x81\x5b\x83\x6f"
+    "\x81\x5b\x82\x51\x8c\xc2\x29\x82\xaa\x82\x50\x82\xc2\x82\xe0\x82\xa0\x82\xe8\x82\xdc\x82"
+    "\xb9\x82\xf1\x81\x49";
+inline constexpr char kCompleted[] = "\x8f\x6a\x8a\xae\x97\xb9\x81\x49";  // 祝完了！
+inline constexpr char kQuestionText[] = "\x96\xe2\x91\xe8\x95\xb6";       // 問題文
+inline constexpr char kTitle[] = "\x95\x57\x91\xe8";                      // 標題
+inline constexpr char kChoice1[] = "\x91\x49\x91\xf0\x8e\x88\x82\x50";    // 選択肢１
+inline constexpr char kChoice2[] = "\x91\x49\x91\xf0\x8e\x88\x82\x51";    // 選択肢２
+inline constexpr char kPlaySound[] = "\x89\xb9\x90\xba\x8d\xc4\x90\xb6";  // 音声再生
+inline constexpr char kPlayInitial[] = "\x89\xb9\x8d\xc4\x90\xb6";        // 音再生
+inline constexpr char kNext[] = "\x8e\x9f\x96\xe2";                       // 次問
+inline constexpr char kScoreFormat[] = "%d/%d \x90\xb3\x89\xf0";          // %d/%d 正解
+inline constexpr char kEmptyScore[] = "0/99";
+
+}  // namespace words

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian packages that rendo needs to build, run and test; quiet when all
+# of them are in place.
+set -e
+packages="cmake ninja-build g++ pkg-config qt6-base-dev
+  libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic poppler-utils
+  clang-14 libfuzzer-14-dev xvfb"
+missing=""
+for package in $packages; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing:$missing"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing > /dev/null

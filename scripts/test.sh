@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs what is missing, builds from scratch and runs every test headless.
+# With --sanitize the build uses AddressSanitizer and UndefinedBehaviorSanitizer.
+set -e
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+build="$root/build-test"
+options="-DRENDO_WERROR=ON"
+if [ "$1" = "--sanitize" ]; then
+  build="$root/build-sanitize"
+  options="$options -DRENDO_SANITIZE=ON -DRENDO_BENCHMARKS=OFF"
+fi
+rm -rf "$build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $options > /dev/null
+cmake --build "$build" > /dev/null
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+cd "$build" && ctest --output-on-failure -j "$(nproc)"

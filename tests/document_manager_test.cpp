@@ -1,0 +1,151 @@
+#include "doc/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "doc/rendo_doc.h"
+#include "folder_snapshot.h"
+#include "recording_message_box.h"
+#include "res/words.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakeHost : public DocumentHost {
+ public:
+  void ReportFileError(FileError kind, const fs::path& path, int) override {
+    errors.push_back({kind, path});
+  }
+  std::optional<fs::path> AskSaveAsName(const std::string& suggested) override {
+    asked.push_back(suggested);
+    return nextSaveAsName;
+  }
+  void DocumentTitleChanged(const std::string& t) override { title = t; }
+  void AddToRecentFileList(const fs::path& path) override { recent.push_back(path); }
+  void ActivateFrame() override { ++activations; }
+  void InitialUpdate() override { ++initialUpdates; }
+
+  std::vector<std::pair<FileError, fs::path>> errors;
+  std::vector<std::string> asked;
+  std::optional<fs::path> nextSaveAsName;
+  std::string title;
+  std::vector<fs::path> recent;
+  int activations = 0;
+  int initialUpdates = 0;
+};
+
+const std::string kSet = "<<## Top ##>>\nTitle\nmedia/set\nq __\n#a#b\n1\n";
+
+class DocumentManagerTest : public testing::Test {
+ protected:
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    const fs::path path = folder.path() / name;
+    WriteFile(path, bytes);
+    return path;
+  }
+
+  TemporaryFolder folder;
+  RecordingMessageBox box;
+  CRendoDoc doc{box};
+  FakeHost host;
+  DocumentManager manager{doc, host};
+};
+
+TEST_F(DocumentManagerTest, OpenReadsTheFileAndEntersItsFolder) {
+  const fs::path path = Write("set.txt", kSet);
+  ASSERT_TRUE(manager.OpenDocumentFile(path));
+  EXPECT_EQ(doc.m_nCount, 1);
+  EXPECT_EQ(doc.GetPathName(), path);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(host.title, "set.txt");
+  EXPECT_EQ(host.recent, std::vector<fs::path>{path});
+  EXPECT_EQ(host.initialUpdates, 1);
+  EXPECT_EQ(fs::current_path(), folder.path());
+}
+
+TEST_F(DocumentManagerTest, FileThatCannotBeOpenedChangesNothing) {
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("set.txt", kSet)));
+  EXPECT_FALSE(manager.OpenDocumentFile(folder.path() / "missing.txt"));
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0].first, DocumentHost::FileError::kCannotOpen);
+  EXPECT_EQ(doc.m_nCount, 1);
+  EXPECT_EQ(host.title, "set.txt");
+  EXPECT_EQ(host.initialUpdates, 1);
+}
+
+TEST_F(DocumentManagerTest, InputErrorEmptiesTheDocumentWithoutUpdatingTheView) {
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("set.txt", kSet)));
+  fs::create_directory(folder.path() / "folder");
+  EXPECT_FALSE(manager.OpenDocumentFile(folder.path() / "folder"));
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0].first, DocumentHost::FileError::kCannotRead);
+  EXPECT_EQ(doc.m_nCount, 0);
+  EXPECT_TRUE(doc.m_strMediaPrefix.empty());
+  EXPECT_EQ(host.title, DocumentManager::kUntitled);
+  EXPECT_EQ(host.initialUpdates, 1);
+}
+
+TEST_F(DocumentManagerTest, SamePathInAnyCaseIsNotReadAgainUntilTheDocumentIsEmptied) {
+  const fs::path path = Write("Set.txt", kSet);
+  ASSERT_TRUE(manager.OpenDocumentFile(path));
+  WriteFile(path, "<<## Top ##>>\nOther\nP\n");
+  EXPECT_TRUE(manager.OpenDocumentFile(folder.path() / "SET.TXT"));
+  EXPECT_EQ(host.activations, 1);
+  EXPECT_EQ(doc.m_strTitle, "Title");
+  doc.OnNewDocument();  // as the view's ClearForm does
+  EXPECT_TRUE(manager.OpenDocumentFile(path));
+  EXPECT_EQ(doc.m_strTitle, "Other");
+}
+
+TEST_F(DocumentManagerTest, EmptyFileReadsAsRejected) {
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("set.txt", kSet)));
+  EXPECT_TRUE(manager.OpenDocumentFile(Write("empty.txt", "")));
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kCannotRead});
+  EXPECT_EQ(doc.m_nCount, 0);
+  EXPECT_TRUE(doc.m_strMediaPrefix.empty());
+  EXPECT_EQ(host.title, "empty.txt");
+  EXPECT_EQ(host.initialUpdates, 2);
+}
+
+TEST_F(DocumentManagerTest, SaveIsRefusedAndWritesNothing) {
+  const fs::path path = Write("set.txt", kSet);
+  ASSERT_TRUE(manager.OpenDocumentFile(path));
+  const auto before = SnapshotFolder(folder.path());
+  manager.OnFileSave();
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kNotImplemented});
+  EXPECT_TRUE(host.asked.empty());
+  EXPECT_EQ(SnapshotFolder(folder.path()), before);
+}
+
+TEST_F(DocumentManagerTest, SaveAsOnNewDocumentAsksRefusesCreatesNothingAndTakesTheName) {
+  manager.OnFileNew();
+  const auto before = SnapshotFolder(folder.path());
+  host.nextSaveAsName = folder.path() / "chosen.txt";
+  manager.OnFileSave();  // a new document has no file: Save asks as Save As does
+  EXPECT_EQ(host.asked, std::vector<std::string>{DocumentManager::kUntitled});
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kNotImplemented});
+  EXPECT_EQ(SnapshotFolder(folder.path()), before);
+  EXPECT_FALSE(fs::exists(folder.path() / "chosen.txt"));
+  EXPECT_EQ(host.title, "chosen.txt");
+  EXPECT_EQ(host.recent.back(), folder.path() / "chosen.txt");
+}
+
+TEST_F(DocumentManagerTest, CancelledSaveAsDoesNothing) {
+  manager.OnFileSaveAs();
+  EXPECT_EQ(host.asked.size(), 1u);
+  EXPECT_TRUE(box.shown.empty());
+  EXPECT_EQ(host.title, "");
+}
+
+TEST_F(DocumentManagerTest, NewEmptiesTheDocument) {
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("set.txt", kSet)));
+  EXPECT_TRUE(manager.OnFileNew());
+  EXPECT_EQ(doc.m_nCount, 0);
+  EXPECT_TRUE(doc.GetPathName().empty());
+  EXPECT_EQ(host.title, DocumentManager::kUntitled);
+  EXPECT_EQ(host.initialUpdates, 2);
+}
+
+}  // namespace

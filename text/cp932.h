@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Byte-string helpers for code page 932 (Shift-JIS). All positions are byte counts.
+namespace cp932 {
+
+inline constexpr std::size_t npos = std::string_view::npos;
+
+// True for a byte that starts a double-byte character.
+constexpr bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Position of the first occurrence of needle at or after start that begins on a
+// character boundary, or npos. start must itself be a character boundary.
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t start = 0);
+
+}  // namespace cp932
