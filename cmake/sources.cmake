@@ -1,10 +1,26 @@
 set(RENDO_CORE_SOURCES
   text/cp932.cpp
+  text/ascii_number.cpp
   doc/line_reader.cpp
   doc/document.cpp
   doc/rendo_doc.cpp
   doc/file_bytes.cpp
   doc/document_manager.cpp
+  view/drill_state.cpp
+  view/random_up_to.cpp
+  view/question_lines.cpp
+  view/blank_filling.cpp
+  view/rendo_view.cpp
+  view/question_presentation.cpp
+  view/answer_entry.cpp
+  media/bmp_header.cpp
+  media/bmp_file.cpp
+  media/bmp_decoder.cpp
+  media/picture_display.cpp
+  media/picture_grid.cpp
+  media/sound_playback.cpp
+  print/worksheet_layout.cpp
+  print/worksheet_printing.cpp
 )
 
 set(RENDO_UI_SOURCES

@@ -1,0 +1,30 @@
+#include "media/bmp_file.h"
+
+#include <algorithm>
+#include <span>
+
+std::optional<BmpFile> ReadBmpFile(std::string_view file) {
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+  if (bytes.size() < kBmpFileHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') {
+    return std::nullopt;
+  }
+  const std::uint32_t offBits = ReadLe32(bytes, 10);
+  const auto rest = bytes.subspan(kBmpFileHeaderSize);
+  const std::optional<BmpInfo> info = ParseBmpInfo(rest);
+  if (!info) return std::nullopt;
+
+  const std::size_t headers = info->headerSize + info->masksSize;
+  const std::size_t palette =
+      static_cast<std::size_t>(info->paletteEntries) * info->paletteEntrySize;
+  if (rest.size() < headers + palette) return std::nullopt;
+  if (offBits < kBmpFileHeaderSize + headers || offBits > bytes.size()) return std::nullopt;
+
+  BmpFile result;
+  std::copy_n(bytes.begin(), kBmpFileHeaderSize, result.fileHeader.begin());
+  result.info.assign(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(headers + palette));
+  result.bits.assign(bytes.begin() + offBits, bytes.end());
+  if (info->compression == BI_RGB || info->compression == BI_BITFIELDS) {
+    if (result.bits.size() < BmpRowBytes(*info) * info->height) return std::nullopt;
+  }
+  return result;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The picture grid of a listening question: cells numbered row by row from the picture
+// origin, each with a sound.
+struct PictureGrid {
+  int count = 0;    // cells 1..count have a sound
+  int columns = 0;  // cells per row
+  int width = 0;    // of a cell, pixels
+  int height = 0;
+};
+
+// Reads a ten-byte specification: count (2 bytes), columns (2), width (3), height (3).
+PictureGrid ReadPictureGrid(std::string_view spec);
+
+// The cell under the view's pixel (x, y), or 0 for none (a grid without a cell size has
+// no cells).
+int GridCellAt(const PictureGrid& grid, int x, int y);

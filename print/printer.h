@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// Widths of CP932 text in the printing font, in twips.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  virtual int TextWidth(const std::string& text) = 0;
+};
+
+// The printer: its dialog, then one job drawn in twips (x right, y up from the top-left of
+// the printable area) in the font "MS UI Gothic" 240 twips high.
+class Printer : public TextMeasure {
+ public:
+  // The print dialog (printer, copies, collation); true when confirmed.
+  virtual bool ShowPrintDialog() = 0;
+  virtual void StartDoc() = 0;
+  // tmHeight + tmExternalLeading of the printing font.
+  virtual int LineHeight() = 0;
+  // Height of the printable area.
+  virtual int PageHeight() = 0;
+  virtual void StartPage() = 0;
+  virtual void TextOut(int x, int y, const std::string& text) = 0;
+  virtual void EndPage() = 0;
+  virtual void EndDoc() = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "doc/rendo_doc.h"
+#include "print/printer.h"
+
+// One piece of text of the worksheet, placed in twips.
+struct Placement {
+  int x = 0;
+  int y = 0;
+  std::string text;
+  bool operator==(const Placement&) const = default;
+};
+
+using WorksheetPage = std::vector<Placement>;
+
+// Lays the set out as a worksheet: the title and questions, then the answers on a page of
+// their own. h is the font's line height; a line that would fall below pageHeight goes to
+// the top of a new page.
+std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, int pageHeight,
+                                           TextMeasure& measure);

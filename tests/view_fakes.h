@@ -1,0 +1,133 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "media/picture.h"
+#include "media/sound_device.h"
+#include "print/printer.h"
+#include "recording_message_box.h"
+#include "view/form.h"
+#include "view/form_template.h"
+#include "view/media_files.h"
+#include "view/random_source.h"
+#include "view/rendo_view.h"
+
+// The form as a table of texts and visibility, starting as template 101 does.
+class FakeForm : public Form {
+ public:
+  FakeForm() {
+    for (const ControlTemplate& control : kFormTemplate) {
+      texts[control.id] = control.text;
+      if (control.visible) visible.insert(control.id);
+    }
+  }
+  void SetText(int id, const std::string& text) override { texts[id] = text; }
+  std::string GetText(int id) const override { return texts.at(id); }
+  void Show(int id) override { visible.insert(id); }
+  void Hide(int id) override { visible.erase(id); }
+  bool IsVisible(int id) const override { return visible.count(id) != 0; }
+  void SetFocus(int id) override { focus = id; }
+  void InvalidateErase() override { ++invalidations; }
+  void ShrinkFrameToForm() override {}
+
+  std::map<int, std::string> texts;
+  std::set<int> visible;
+  int focus = 0;
+  int invalidations = 0;
+};
+
+class FakeMedia : public MediaFiles {
+ public:
+  bool CanOpen(const std::string& name) override { return files.count(name) != 0; }
+  std::optional<std::string> Read(const std::string& name) override {
+    reads.push_back(name);
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  std::map<std::string, std::string> files;
+  std::vector<std::string> reads;
+};
+
+// Draws from a fixed sequence, over and over.
+class FixedRandom : public RandomSource {
+ public:
+  void Seed(unsigned) override { ++seeds; }
+  int Next() override {
+    const int r = sequence.empty() ? 0 : sequence[next++ % sequence.size()];
+    return r;
+  }
+  std::vector<int> sequence;
+  std::size_t next = 0;
+  int seeds = 0;
+};
+
+class RecordingPictures : public PictureSurface {
+ public:
+  void Draw(const Picture& picture) override { drawn.push_back(picture); }
+  std::vector<Picture> drawn;
+};
+
+class FakeSound : public SoundDevice {
+ public:
+  int Open(const std::string& name) override {
+    log.push_back("open " + name);
+    return openError;
+  }
+  int Play() override {
+    log.push_back("play");
+    return playError;
+  }
+  int Close() override {
+    log.push_back("close");
+    return closeError;
+  }
+  std::string ErrorText(int error) override { return "error " + std::to_string(error); }
+  std::vector<std::string> log;
+  int openError = 0, playError = 0, closeError = 0;
+};
+
+// A printer whose text is 100 twips a byte and whose lines are h twips high.
+class FakePrinter : public Printer {
+ public:
+  bool ShowPrintDialog() override {
+    ++dialogs;
+    return confirm;
+  }
+  void StartDoc() override { pages.clear(); }
+  int LineHeight() override { return h; }
+  int PageHeight() override { return pageHeight; }
+  void StartPage() override { pages.emplace_back(); }
+  void TextOut(int x, int y, const std::string& text) override {
+    pages.back().push_back({x, y, text});
+  }
+  void EndPage() override {}
+  void EndDoc() override { ++jobs; }
+  int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * 100; }
+
+  struct Text {
+    int x, y;
+    std::string text;
+    bool operator==(const Text&) const = default;
+  };
+  bool confirm = true;
+  int dialogs = 0, jobs = 0, h = 240, pageHeight = 15840;
+  std::vector<std::vector<Text>> pages;
+};
+
+// A view over fakes, with its document.
+struct FakeViewWorld {
+  FakeForm form;
+  RecordingMessageBox box;
+  FakeMedia media;
+  FixedRandom random;
+  RecordingPictures pictures;
+  FakeSound sound;
+  FakePrinter printer;
+  ViewServices services{form, box, media, random, pictures, sound, printer};
+};

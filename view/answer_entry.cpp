@@ -1,0 +1,54 @@
+#include <cstdio>
+
+#include "res/words.h"
+#include "view/blank_filling.h"
+#include "view/drill_state.h"
+#include "view/rendo_view.h"
+
+void CRendoView::OnChoice(int button) {
+  const bool right = g_nKeyButton[g_nBlank] == button;
+  FillBlank(button, right);
+  AfterAnswer(right);
+}
+
+void CRendoView::FillBlank(int n, bool right) {
+  if (m_form.IsVisible(IDC_NEXT)) return;
+  if (!IsSetLoaded()) return;
+  std::string caption = m_form.GetText(ChoiceButtonId(n));
+  if (!right) caption = " [[" + caption + "]]";
+  std::string text = m_form.GetText(IDC_QUESTION_TEXT);
+  // With more answers than blanks, a press after the last blank fills nothing.
+  if (FillFirstBlank(text, caption)) m_form.SetText(IDC_QUESTION_TEXT, text);
+}
+
+void CRendoView::AfterAnswer(bool right) {
+  g_bAllCorrect = g_bAllCorrect && right;
+  // The cursor stops at the table's last entry, which is always 0.
+  if (g_nBlank < kBlankTableSize - 1) ++g_nBlank;
+  if (g_nAnswerKey[g_nBlank] == 0 && IsSetLoaded()) {
+    m_form.Show(IDC_NEXT);
+    m_form.SetFocus(IDC_NEXT);
+  }
+}
+
+void CRendoView::OnNext() {
+  if (!IsSetLoaded()) return;
+  if (g_nAnswerKey[g_nBlank] == 0) {
+    const int r = m_document.NextQuestion(m_document.m_nCurrent, g_bAllCorrect);
+    if (r == 0) {
+      ShowCompletion();
+    } else {
+      m_form.Hide(IDC_PLAY);
+      ShowQuestion(m_document.m_nCurrent);
+    }
+  }
+  m_form.Hide(IDC_NEXT);
+}
+
+void CRendoView::ShowCompletion() {
+  char score[64];
+  std::snprintf(score, sizeof score, words::kScoreFormat, m_document.m_nCount, m_document.m_nCount);
+  m_form.SetText(IDC_SCORE, score);
+  m_services.messageBox.Show(words::kCompleted);
+  ClearForm();
+}

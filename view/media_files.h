@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Media files by the names that the view builds (CP932 bytes, as the question file wrote
+// them); the platform side turns them into the file system's names.
+class MediaFiles {
+ public:
+  virtual ~MediaFiles() = default;
+  // Whether the file can be opened for reading.
+  virtual bool CanOpen(const std::string& name) = 0;
+  // The file's bytes; nothing when it cannot be opened.
+  virtual std::optional<std::string> Read(const std::string& name) = 0;
+};

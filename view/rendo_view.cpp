@@ -1,0 +1,84 @@
+#include "view/rendo_view.h"
+
+#include "res/words.h"
+#include "view/drill_state.h"
+
+namespace {
+
+constexpr int ID_FILE_PRINT = 57607;
+
+// Button number of a choice button's id, or 0 for any other id.
+int ChoiceButtonOf(int id) {
+  if (id >= ChoiceButtonId(1) && id <= ChoiceButtonId(5)) return id - 1006;
+  if (id >= ChoiceButtonId(6) && id <= ChoiceButtonId(kChoiceButtons)) return id - 1009;
+  return 0;
+}
+
+}  // namespace
+
+CRendoView::CRendoView(CRendoDoc& document, const ViewServices& services)
+    : m_document(document), m_services(services), m_form(services.form) {}
+
+CRendoView::~CRendoView() {
+  if (m_bSoundOpen) CloseSound();
+}
+
+bool CRendoView::OnCommand(int id) {
+  if (const int button = ChoiceButtonOf(id); button != 0) {
+    OnChoice(button);
+    return true;
+  }
+  switch (id) {
+    case IDC_DUMMY:
+      return true;
+    case IDC_PLAY:
+      OnPlay();
+      return true;
+    case IDC_NEXT:
+      OnNext();
+      return true;
+    case ID_FILE_PRINT:
+      OnFilePrint();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CRendoView::OnInitialUpdate() {
+  m_form.ShrinkFrameToForm();
+  ReleasePicture();
+  if (m_form.IsVisible(IDC_NEXT)) m_form.Hide(IDC_NEXT);
+  m_form.SetText(IDC_QUESTION_TEXT, words::kQuestionText);
+  m_form.SetText(IDC_SCORE, words::kEmptyScore);
+  g_strSoundPath.clear();
+  if (IsSetLoaded()) {
+    m_form.SetText(IDC_TITLE, m_document.m_strTitle);
+    ShowQuestion(1);
+  } else {
+    ClearForm();
+  }
+}
+
+void CRendoView::ClearForm() {
+  m_document.OnNewDocument();
+  g_nKeyButton[g_nBlank] = 0;
+  m_form.SetText(IDC_SCORE, words::kEmptyScore);
+  m_form.SetText(IDC_TITLE, words::kTitle);
+  m_form.SetText(IDC_QUESTION_TEXT, words::kQuestionText);
+  m_form.SetText(IDC_NUMBER, "");
+  m_form.SetText(ChoiceButtonId(1), words::kChoice1);
+  m_form.SetText(ChoiceButtonId(2), words::kChoice2);
+  for (int k = 3; k <= kChoiceButtons; ++k) {
+    m_form.SetText(ChoiceButtonId(k), "");
+    m_form.Hide(ChoiceButtonId(k));
+  }
+  m_form.SetText(IDC_PLAY, "");
+  m_form.Hide(IDC_PLAY);
+  m_form.InvalidateErase();
+}
+
+void CRendoView::ReleasePicture() {
+  m_pPictureBits.reset();
+  m_pPictureInfo.reset();
+}

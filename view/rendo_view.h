@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "doc/message_box.h"
+#include "doc/rendo_doc.h"
+#include "media/picture.h"
+#include "media/sound_device.h"
+#include "view/form.h"
+#include "view/media_files.h"
+#include "view/random_source.h"
+
+class Printer;
+
+// What the view reaches the outside through.
+struct ViewServices {
+  Form& form;
+  MessageBox& messageBox;
+  MediaFiles& media;
+  RandomSource& random;
+  PictureSurface& pictures;
+  SoundDevice& sound;
+  Printer& printer;
+};
+
+// The form view: shows the current question of the document and runs the drill.
+class CRendoView {
+ public:
+  static constexpr std::size_t kFileHeaderSize = 14;
+
+  CRendoView(CRendoDoc& document, const ViewServices& services);
+  ~CRendoView();
+  CRendoView(const CRendoView&) = delete;
+  CRendoView& operator=(const CRendoView&) = delete;
+
+  CRendoDoc* GetDocument() const { return &m_document; }
+
+  // The message map: a command from control id; false when the view has no handler.
+  bool OnCommand(int id);
+
+  // Form lifecycle
+  void OnInitialUpdate();
+  void ClearForm();
+
+  // Presentation and answer entry
+  void ShowQuestion(int index);
+  void OnChoice(int button);  // OnChoice1 .. OnChoice16
+  void FillBlank(int n, bool right);
+  void AfterAnswer(bool right);
+  void OnNext();
+  void ShowCompletion();
+
+  // Picture
+  void OnPaint();
+  int DrawPicture(std::string path);
+
+  // Sound and picture grid
+  void OnPlay();
+  void OnLButtonDown(int x, int y);
+  void PlaySoundFile(std::string path);
+  void CloseSound();
+
+  // Worksheet
+  void OnFilePrint();
+
+  // Picture last read (its buffers), sound device state
+  std::optional<std::vector<std::uint8_t>> m_pPictureBits;
+  std::optional<std::vector<std::uint8_t>> m_pPictureInfo;
+  std::array<std::uint8_t, kFileHeaderSize> m_pictureFileHeader{};
+  bool m_bSoundOpen = false;
+
+ private:
+  bool IsSetLoaded() const { return !m_document.m_strMediaPrefix.empty(); }
+  void ReleasePicture();
+
+  CRendoDoc& m_document;
+  ViewServices m_services;
+  Form& m_form;
+};
