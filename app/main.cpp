@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include "app/rendo_app.h"
+
+int main(int argc, char** argv) {
+  CRendoApp theApp(argc, argv);
+  if (!theApp.InitInstance(theApp.arguments())) return 1;
+  return theApp.exec();
+}

@@ -19,9 +19,23 @@ set(RENDO_CORE_SOURCES
   media/picture_display.cpp
   media/picture_grid.cpp
   media/sound_playback.cpp
+  media/wav_chunks.cpp
   print/worksheet_layout.cpp
   print/worksheet_printing.cpp
 )
 
 set(RENDO_UI_SOURCES
+  view/qt_cp932.cpp
+  view/qt_message_box.cpp
+  view/qt_media_files.cpp
+  view/qt_form_widget.cpp
+  media/sdl_sound_device.cpp
+  print/qt_printer.cpp
+  app/recent_file_list.cpp
+  app/lock_keys.cpp
+  app/drawn_icons.cpp
+  app/about_dlg.cpp
+  app/file_dialogs.cpp
+  app/main_frame.cpp
+  app/rendo_app.cpp
 )

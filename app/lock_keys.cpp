@@ -1,0 +1,26 @@
+#include "app/lock_keys.h"
+
+#include <QGuiApplication>
+// X11 last: its macros clash with Qt's names.
+#include <X11/XKBlib.h>
+
+namespace {
+
+bool Indicator(Display* display, const char* name) {
+  const Atom atom = XInternAtom(display, name, True);
+  Bool on = False;
+  if (atom == None || !XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr)) {
+    return false;
+  }
+  return on == True;
+}
+
+}  // namespace
+
+LockKeys ReadLockKeys() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->display() == nullptr) return {};
+  Display* display = x11->display();
+  return {Indicator(display, "Caps Lock"), Indicator(display, "Num Lock"),
+          Indicator(display, "Scroll Lock")};
+}

@@ -1,0 +1,319 @@
+#include "app/main_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <cstring>
+
+#include "app/about_dlg.h"
+#include "app/drawn_icons.h"
+#include "app/lock_keys.h"
+#include "res/ui_words.h"
+#include "view/qt_cp932.h"
+
+using namespace ui_words;
+
+namespace {
+
+constexpr int kInitialWidth = 850;
+constexpr int kInitialHeight = 545;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+const char* PromptOf(int id) {
+  for (const Prompt& prompt : kPrompts) {
+    if (prompt.id == id) return prompt.text;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const FrameSeams& seams)
+    : messageBox_(seams.messageBox != nullptr ? *seams.messageBox : qtMessageBox_),
+      fileDialogs_(seams.fileDialogs != nullptr ? *seams.fileDialogs : qtFileDialogs_),
+      document_(messageBox_),
+      manager_(document_, *this),
+      printer_(this),
+      recentFiles_(kRecentFiles) {
+  qtMessageBox_.SetParent(this);
+  setWindowIcon(AppIcon());
+  resize(kInitialWidth, kInitialHeight);
+
+  form_ = new FormWidget;
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setWidget(form_);
+  setCentralWidget(scrollArea_);
+  view_ = std::make_unique<CRendoView>(
+      document_, ViewServices{*form_, messageBox_, media_, random_, *form_, sound_, printer_});
+  form_->SetView(view_.get());
+  form_->SetShrinkFrame([this] { ShrinkToForm(); });
+
+  createActions();
+  createMenus();
+  createToolBars();
+  createStatusBar();
+  readSettings();
+  qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() {
+  qApp->removeEventFilter(this);
+  form_->SetView(nullptr);
+}
+
+void CMainFrame::createActions() {
+  auto make = [this](int id, const char* text, bool routed = true) {
+    auto* action = new QAction(Utf8(text), this);
+    if (const char* prompt = PromptOf(id)) {
+      const QString both = Utf8(prompt);
+      const qsizetype newline = both.indexOf(QLatin1Char('\n'));
+      action->setStatusTip(newline < 0 ? both : both.left(newline));
+      action->setToolTip(newline < 0 ? QString() : both.mid(newline + 1));
+    } else {
+      action->setStatusTip(QStringLiteral(" "));  // no prompt: the pane stays empty
+    }
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    if (routed) actions_[id] = action;
+    return action;
+  };
+  for (const Popup& popup : kMenu) {
+    for (int i = 0; i < popup.count; ++i) {
+      if (popup.items[i].id != ID_SEPARATOR) make(popup.items[i].id, popup.items[i].text);
+    }
+  }
+  make(ID_NEXT_PANE, "");
+  make(ID_PREV_PANE, "");
+  for (int i = 0; i < kRecentFiles; ++i) {
+    // The entries share their ids with the placeholder, which they replace.
+    recentFileActions_[i] = make(ID_FILE_MRU_FILE1 + i, "", false);
+    recentFileActions_[i]->setStatusTip(Utf8(PromptOf(ID_FILE_MRU_FILE1)));
+  }
+
+  std::map<int, QList<QKeySequence>> keys;
+  for (const Accelerator& accelerator : kAccelerators) {
+    keys[accelerator.id].append(QKeySequence(Utf8(accelerator.keys)));
+  }
+  for (const auto& [id, sequences] : keys) {
+    actions_.at(id)->setShortcuts(sequences);
+    actions_.at(id)->setShortcutContext(Qt::WindowShortcut);
+    addAction(actions_.at(id));
+  }
+  // No part of the system handles these commands.
+  for (int id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}) {
+    actions_.at(id)->setEnabled(false);
+  }
+  actions_.at(ID_FILE_MRU_FILE1)->setEnabled(false);
+  for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+    actions_.at(id)->setCheckable(true);
+    actions_.at(id)->setChecked(true);
+  }
+}
+
+void CMainFrame::createMenus() {
+  for (const Popup& popup : kMenu) {
+    QMenu* menu = menuBar()->addMenu(Utf8(popup.title));
+    for (int i = 0; i < popup.count; ++i) {
+      const int id = popup.items[i].id;
+      if (id == ID_SEPARATOR) {
+        menu->addSeparator();
+        continue;
+      }
+      menu->addAction(actions_.at(id));
+      if (id == ID_FILE_MRU_FILE1) {
+        for (QAction* entry : recentFileActions_) menu->addAction(entry);
+      }
+    }
+  }
+}
+
+void CMainFrame::createToolBars() {
+  toolBar_ = new QToolBar(this);
+  toolBar_->setObjectName(QStringLiteral("toolbar%1").arg(ID_VIEW_TOOLBAR));
+  toolBar_->setMovable(true);
+  toolBar_->setFloatable(true);
+  toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+  toolBar_->setIconSize(QSize(16, 15));
+  for (const ToolbarButton& button : kToolbar) {
+    if (button.id == ID_SEPARATOR) {
+      toolBar_->addSeparator();
+      continue;
+    }
+    QAction* action = actions_.at(button.id);
+    action->setIcon(QIcon::fromTheme(Utf8(button.themeIcon), ToolbarIcon(button.id)));
+    toolBar_->addAction(action);
+  }
+  // Print has no tooltip.
+  toolBar_->widgetForAction(actions_.at(ID_FILE_PRINT))->installEventFilter(this);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  connect(toolBar_, &QToolBar::visibilityChanged, actions_.at(ID_VIEW_TOOLBAR),
+          &QAction::setChecked);
+}
+
+void CMainFrame::createStatusBar() {
+  messagePane_ = new QLabel(Utf8(kReady));
+  statusBar()->addWidget(messagePane_, 1);
+  const char* texts[] = {kIndicatorCaps, kIndicatorNum, kIndicatorScroll};
+  for (int i = 0; i < 3; ++i) {
+    lockIndicators_[i] = new QLabel;
+    lockIndicators_[i]->setFrameShape(QFrame::Panel);
+    lockIndicators_[i]->setFrameShadow(QFrame::Sunken);
+    lockIndicators_[i]->setAlignment(Qt::AlignCenter);
+    lockIndicators_[i]->setMinimumWidth(
+        lockIndicators_[i]->fontMetrics().horizontalAdvance(Utf8(texts[i])) + 8);
+    statusBar()->addPermanentWidget(lockIndicators_[i]);
+  }
+  UpdateLockIndicators();
+}
+
+void CMainFrame::readSettings() {
+  QSettings settings;
+  recentFiles_.ReadList(settings);
+  settings.value(Utf8(kPreviewPages), 0).toInt();  // read as the framework does; unused
+  UpdateRecentFileMenu();
+}
+
+void CMainFrame::writeSettings() {
+  QSettings settings;
+  recentFiles_.WriteList(settings);
+}
+
+void CMainFrame::OnCommand(int id) {
+  if (view_->OnCommand(id)) return;
+  if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFiles) {
+    OpenRecentFile(id - ID_FILE_MRU_FILE1);
+    return;
+  }
+  switch (id) {
+    case ID_FILE_NEW:
+      manager_.OnFileNew();
+      break;
+    case ID_FILE_OPEN:
+      OpenFile();
+      break;
+    case ID_FILE_SAVE:
+      manager_.OnFileSave();
+      break;
+    case ID_FILE_SAVE_AS:
+      manager_.OnFileSaveAs();
+      break;
+    case ID_APP_EXIT:
+      close();
+      break;
+    case ID_APP_ABOUT: {
+      CAboutDlg about(this);
+      about.exec();
+      break;
+    }
+    case ID_VIEW_TOOLBAR:
+      toolBar_->setVisible(!toolBar_->isVisible());
+      break;
+    case ID_VIEW_STATUS_BAR:
+      statusBar()->setVisible(!statusBar()->isVisible());
+      actions_.at(ID_VIEW_STATUS_BAR)->setChecked(statusBar()->isVisible());
+      break;
+    default:  // next and previous pane: the window has one pane
+      break;
+  }
+}
+
+void CMainFrame::OpenFile() {
+  const QString name = fileDialogs_.GetOpenFileName(this);
+  if (!name.isEmpty()) manager_.OpenDocumentFile(QFile::encodeName(name).toStdString());
+}
+
+void CMainFrame::OpenRecentFile(int index) {
+  if (index >= recentFiles_.Entries().size()) return;
+  const QString path = recentFiles_.Entries().at(index);
+  if (!manager_.OpenDocumentFile(QFile::encodeName(path).toStdString())) {
+    recentFiles_.Remove(index);
+    UpdateRecentFileMenu();
+  }
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+  const QStringList& entries = recentFiles_.Entries();
+  actions_.at(ID_FILE_MRU_FILE1)->setVisible(entries.isEmpty());
+  for (int i = 0; i < kRecentFiles; ++i) {
+    const bool used = i < entries.size();
+    recentFileActions_[i]->setVisible(used);
+    if (used) recentFileActions_[i]->setText(recentFiles_.MenuText(i, QDir::currentPath()));
+  }
+}
+
+void CMainFrame::UpdateLockIndicators() {
+  const LockKeys keys = ReadLockKeys();
+  const bool on[] = {keys.caps, keys.num, keys.scroll};
+  const char* texts[] = {kIndicatorCaps, kIndicatorNum, kIndicatorScroll};
+  for (int i = 0; i < 3; ++i) lockIndicators_[i]->setText(on[i] ? Utf8(texts[i]) : QString());
+}
+
+// The view area no larger than the form, in each direction separately.
+void CMainFrame::ShrinkToForm() {
+  if (layout() != nullptr) layout()->activate();
+  const QSize area = scrollArea_->size();
+  const QSize form = form_->FormSize();
+  QSize size = this->size();
+  if (area.width() > form.width()) size.rwidth() -= area.width() - form.width();
+  if (area.height() > form.height()) size.rheight() -= area.height() - form.height();
+  resize(size);
+}
+
+void CMainFrame::ReportFileError(FileError kind, const std::filesystem::path& path, int error) {
+  const char* format = kind == FileError::kCannotOpen ? kCannotOpenFile : kCannotReadFile;
+  const QString text = Utf8(format)
+                           .arg(QFile::decodeName(path.c_str()))
+                           .arg(QString::fromLocal8Bit(std::strerror(error)));
+  messageBox_.Show(ToCp932(text));
+}
+
+std::optional<std::filesystem::path> CMainFrame::AskSaveAsName(const std::string& suggested) {
+  const QString name = fileDialogs_.GetSaveFileName(this, QFile::decodeName(suggested.c_str()));
+  if (name.isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+void CMainFrame::DocumentTitleChanged(const std::string& title) {
+  setWindowTitle(Utf8(kAppName) + QStringLiteral(" - ") + QFile::decodeName(title.c_str()));
+}
+
+void CMainFrame::AddToRecentFileList(const std::filesystem::path& path) {
+  recentFiles_.Add(QFile::decodeName(path.c_str()));
+  UpdateRecentFileMenu();
+}
+
+void CMainFrame::ActivateFrame() {
+  raise();
+  activateWindow();
+}
+
+void CMainFrame::InitialUpdate() { view_->OnInitialUpdate(); }
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  writeSettings();
+  event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ToolTip:
+      if (watched == toolBar_->widgetForAction(actions_.at(ID_FILE_PRINT))) return true;
+      break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ApplicationActivate:
+      UpdateLockIndicators();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QToolBar>
+#include <map>
+#include <memory>
+
+#include "app/file_dialogs.h"
+#include "app/recent_file_list.h"
+#include "doc/document_manager.h"
+#include "doc/rendo_doc.h"
+#include "media/sdl_sound_device.h"
+#include "print/qt_printer.h"
+#include "view/qt_form_widget.h"
+#include "view/qt_media_files.h"
+#include "view/qt_message_box.h"
+#include "view/rendo_view.h"
+#include "view/standard_random.h"
+
+// What tests put in place of the modal dialogs; nothing means the real ones.
+struct FrameSeams {
+  MessageBox* messageBox = nullptr;
+  FileDialogs* fileDialogs = nullptr;
+};
+
+// The main window: menu, accelerators, toolbar and status bar around the form view, and
+// the document it shows.
+class CMainFrame : public QMainWindow, public DocumentHost {
+  Q_OBJECT
+
+ public:
+  explicit CMainFrame(const FrameSeams& seams = {});
+  ~CMainFrame() override;
+
+  // Routes a command to the view, then the document, the frame and the application.
+  void OnCommand(int id);
+  QAction* Action(int id) const { return actions_.at(id); }
+  QToolBar* ToolBar() const { return toolBar_; }
+  QLabel* MessagePane() const { return messagePane_; }
+  DocumentManager& Documents() { return manager_; }
+  CRendoDoc& Document() { return document_; }
+  FormWidget& Form() const { return *form_; }
+  QtPrinter& Printer() { return printer_; }
+  RecentFileList& RecentFiles() { return recentFiles_; }
+
+  // DocumentHost
+  void ReportFileError(FileError kind, const std::filesystem::path& path, int error) override;
+  std::optional<std::filesystem::path> AskSaveAsName(const std::string& suggested) override;
+  void DocumentTitleChanged(const std::string& title) override;
+  void AddToRecentFileList(const std::filesystem::path& path) override;
+  void ActivateFrame() override;
+  void InitialUpdate() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createActions();
+  void createMenus();
+  void createToolBars();
+  void createStatusBar();
+  void readSettings();
+  void writeSettings();
+
+  void OpenFile();
+  void OpenRecentFile(int index);
+  void UpdateRecentFileMenu();
+  void UpdateLockIndicators();
+  void ShrinkToForm();
+
+  QtMessageBox qtMessageBox_;
+  QtFileDialogs qtFileDialogs_;
+  MessageBox& messageBox_;
+  FileDialogs& fileDialogs_;
+  CRendoDoc document_;
+  DocumentManager manager_;
+  QtMediaFiles media_;
+  StandardRandom random_;
+  SdlSoundDevice sound_;
+  QtPrinter printer_;
+  QScrollArea* scrollArea_ = nullptr;
+  FormWidget* form_ = nullptr;
+  std::unique_ptr<CRendoView> view_;
+  RecentFileList recentFiles_;
+  std::map<int, QAction*> actions_;
+  QAction* recentFileActions_[4] = {};
+  QToolBar* toolBar_ = nullptr;
+  QLabel* messagePane_ = nullptr;
+  QLabel* lockIndicators_[3] = {};
+};

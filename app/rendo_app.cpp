@@ -1,0 +1,36 @@
+#include "app/rendo_app.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+#include "res/ui_words.h"
+
+CRendoApp::CRendoApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QString::fromUtf8(ui_words::kAppName));
+  setApplicationVersion(QStringLiteral("3.0"));
+}
+
+CRendoApp::~CRendoApp() = default;
+
+bool CRendoApp::InitInstance(const QStringList& arguments, const FrameSeams& seams) {
+  setOrganizationName(QString::fromUtf8(ui_words::kSettingsKey));
+
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("question file to open"));
+  parser.process(arguments);
+
+  frame_ = std::make_unique<CMainFrame>(seams);
+  const QStringList files = parser.positionalArguments();
+  const bool opened =
+      files.isEmpty()
+          ? frame_->Documents().OnFileNew()
+          : frame_->Documents().OpenDocumentFile(QFile::encodeName(files.first()).toStdString());
+  if (!opened) {
+    frame_.reset();
+    return false;
+  }
+  frame_->show();
+  return true;
+}

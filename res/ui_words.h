@@ -1,0 +1,146 @@
+#pragma once
+
+// Resources of the application shell: menu 128, accelerators 128, toolbar 128, the string
+// table and the About box. Texts are UTF-8, for the toolkit.
+namespace ui_words {
+
+enum CommandId : int {
+  ID_FILE_NEW = 57600,
+  ID_FILE_OPEN = 57601,
+  ID_FILE_SAVE = 57603,
+  ID_FILE_SAVE_AS = 57604,
+  ID_FILE_PRINT = 57607,
+  ID_FILE_MRU_FILE1 = 57616,
+  ID_EDIT_COPY = 57634,
+  ID_EDIT_CUT = 57635,
+  ID_EDIT_PASTE = 57637,
+  ID_EDIT_UNDO = 57643,
+  ID_APP_ABOUT = 57664,
+  ID_APP_EXIT = 57665,
+  ID_NEXT_PANE = 57680,
+  ID_PREV_PANE = 57681,
+  ID_VIEW_TOOLBAR = 59392,
+  ID_VIEW_STATUS_BAR = 59393,
+  ID_SEPARATOR = 0,
+};
+
+inline constexpr char kAppName[] = "rendo";
+inline constexpr char kReady[] = "レディ";
+inline constexpr char kUntitled[] = "Untitled";
+inline constexpr char kSettingsKey[] =
+    "アプリケーション ウィザードで生成されたローカル アプリケーション";
+inline constexpr char kRecentFileSection[] = "Recent File List";
+inline constexpr char kRecentFileEntry[] = "File%1";
+inline constexpr char kPreviewPages[] = "Settings/PreviewPages";
+inline constexpr int kRecentFiles = 4;
+
+struct MenuItem {
+  int id;  // ID_SEPARATOR for a separator
+  const char* text;
+};
+
+struct Popup {
+  const char* title;
+  const MenuItem* items;
+  int count;
+};
+
+inline constexpr MenuItem kFileMenu[] = {
+    {ID_FILE_NEW, "新規作成\tCtrl+N(&N)"},
+    {ID_FILE_OPEN, "開く...\tCtrl+O(&O)"},
+    {ID_FILE_SAVE, "上書き保存\tCtrl+S(&S)"},
+    {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+    {ID_SEPARATOR, ""},
+    {ID_FILE_PRINT, "印刷"},
+    {ID_SEPARATOR, ""},
+    {ID_FILE_MRU_FILE1, "最近使ったファイル"},
+    {ID_SEPARATOR, ""},
+    {ID_APP_EXIT, "アプリケーションの終了(&X)"},
+};
+inline constexpr MenuItem kEditMenu[] = {
+    {ID_EDIT_UNDO, "元に戻す\tCtrl+Z(&U)"},  {ID_SEPARATOR, ""},
+    {ID_EDIT_CUT, "切り取り\tCtrl+X(&T)"},   {ID_EDIT_COPY, "コピー\tCtrl+C(&C)"},
+    {ID_EDIT_PASTE, "貼り付け\tCtrl+V(&P)"},
+};
+inline constexpr MenuItem kViewMenu[] = {
+    {ID_VIEW_TOOLBAR, "ツール バー(&T)"},
+    {ID_VIEW_STATUS_BAR, "ステータス バー(&S)"},
+};
+inline constexpr MenuItem kHelpMenu[] = {
+    {ID_APP_ABOUT, "バージョン情報 rendo(&A)..."},
+};
+inline constexpr Popup kMenu[] = {
+    {"ファイル(&F)", kFileMenu, sizeof kFileMenu / sizeof kFileMenu[0]},
+    {"編集(&E)", kEditMenu, sizeof kEditMenu / sizeof kEditMenu[0]},
+    {"表示(&V)", kViewMenu, sizeof kViewMenu / sizeof kViewMenu[0]},
+    {"ヘルプ(&H)", kHelpMenu, sizeof kHelpMenu / sizeof kHelpMenu[0]},
+};
+
+struct Accelerator {
+  const char* keys;  // in the toolkit's portable key notation
+  int id;
+};
+
+inline constexpr Accelerator kAccelerators[] = {
+    {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+Z", ID_EDIT_UNDO},   {"Ctrl+X", ID_EDIT_CUT},         {"Ctrl+C", ID_EDIT_COPY},
+    {"Ctrl+V", ID_EDIT_PASTE},  {"Alt+Backspace", ID_EDIT_UNDO}, {"Shift+Del", ID_EDIT_CUT},
+    {"Ctrl+Ins", ID_EDIT_COPY}, {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
+    {"Shift+F6", ID_PREV_PANE},
+};
+
+struct ToolbarButton {
+  int id;  // ID_SEPARATOR for a separator
+  const char* themeIcon;
+};
+
+inline constexpr ToolbarButton kToolbar[] = {
+    {ID_FILE_NEW, "document-new"},     {ID_FILE_OPEN, "document-open"},
+    {ID_FILE_SAVE, "document-save"},   {ID_SEPARATOR, ""},
+    {ID_EDIT_CUT, "edit-cut"},         {ID_EDIT_COPY, "edit-copy"},
+    {ID_EDIT_PASTE, "edit-paste"},     {ID_SEPARATOR, ""},
+    {ID_FILE_PRINT, "document-print"}, {ID_APP_ABOUT, "help-about"},
+};
+
+// The string table's command prompts: the status bar prompt, then "\n" and the tooltip.
+struct Prompt {
+  int id;
+  const char* text;
+};
+
+inline constexpr Prompt kPrompts[] = {
+    {ID_FILE_NEW, "新規にファイルを作成\n新規ファイル"},
+    {ID_FILE_OPEN, "既存のファイルを開く\n開く"},
+    {ID_FILE_SAVE, "作業中のファイルを上書きして保存\n保存"},
+    {ID_FILE_SAVE_AS, "作業中のファイルを新しい名前で保存\n名前をつけて保存"},
+    {ID_FILE_MRU_FILE1, "指定のファイルを開く"},
+    {ID_EDIT_COPY, "選択範囲をコピーしてクリップボードに保存\n保存"},
+    {ID_EDIT_CUT, "選択範囲を切り取ってクリップボードに保存\n切り取り"},
+    {ID_EDIT_PASTE, "クリップボードの内容を貼り付け\n貼り付け"},
+    {ID_EDIT_UNDO, "直前に行った動作を元に戻す\n元に戻す"},
+    {ID_APP_ABOUT, "プログラム情報、バージョン、著作権を表示します。\nバージョン情報"},
+    {ID_APP_EXIT, "アプリケーションを終了し、ファイルの保存を指示\\終了"},
+    {ID_NEXT_PANE, "次のウィンドウに切り替える\n次のペイン"},
+    {ID_PREV_PANE, "前のウィンドウに切り替える\n前のペイン"},
+    {ID_VIEW_TOOLBAR, "ツール バーの 表示/非表示\nツール バーの表示切り替え"},
+    {ID_VIEW_STATUS_BAR, "ステータス バーの 表示/非表示\nステータス バーの表示切り替え"},
+};
+
+inline constexpr char kIndicatorCaps[] = "CAP";
+inline constexpr char kIndicatorNum[] = "NUM";
+inline constexpr char kIndicatorScroll[] = "SCRL";
+
+// About box, template 100.
+inline constexpr char kAboutCaption[] = "バージョン情報 rendo";
+inline constexpr char kAboutVersion[] = "RENDO Version 3.0";
+inline constexpr char kAboutRights[] = "Copyright (C) 2026 rendo の開発者";
+inline constexpr char kOk[] = "OK";
+
+// The framework's own reports.
+inline constexpr char kCannotOpenFile[] = "ファイル %1 を開けません。\n%2";
+inline constexpr char kCannotReadFile[] = "ファイル %1 の読み込み中にエラーが発生しました。\n%2";
+inline constexpr char kOpenTitle[] = "Open";
+inline constexpr char kSaveAsTitle[] = "Save As";
+inline constexpr char kAllFilesFilter[] = "All Files (*)";
+
+}  // namespace ui_words

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSettings>
+#include <QStringList>
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "app/rendo_app.h"
+#include "folder_snapshot.h"
+#include "recording_message_box.h"
+
+// Open and Save As dialogs that answer what the test told them.
+class ScriptedFileDialogs : public FileDialogs {
+ public:
+  QString GetOpenFileName(QWidget*) override {
+    ++openAsked;
+    return nextOpen;
+  }
+  QString GetSaveFileName(QWidget*, const QString&) override {
+    ++saveAsked;
+    return nextSave;
+  }
+  QString nextOpen, nextSave;
+  int openAsked = 0, saveAsked = 0;
+};
+
+// Starts the application afresh for each test, with an empty settings store.
+class UiTest : public testing::Test {
+ protected:
+  void SetUp() override { QSettings().clear(); }
+  void TearDown() override {
+    if (Frame() != nullptr) Frame()->close();
+  }
+
+  static CRendoApp* App() { return static_cast<CRendoApp*>(qApp); }
+  static CMainFrame* Frame() { return App()->MainFrame(); }
+
+  bool Start(const QStringList& files = {}) {
+    const bool started =
+        App()->InitInstance(QStringList{QStringLiteral("rendo")} + files, {&box, &dialogs});
+    if (started) QApplication::setActiveWindow(Frame());
+    return started;
+  }
+
+  QString Path(const std::string& name) const {
+    return QString::fromStdString((folder.path() / name).string());
+  }
+  QString Write(const std::string& name, const std::string& bytes) {
+    WriteFile(folder.path() / name, bytes);
+    return Path(name);
+  }
+
+  TemporaryFolder folder;
+  RecordingMessageBox box;
+  ScriptedFileDialogs dialogs;
+};

@@ -1,0 +1,178 @@
+#include "view/qt_form_widget.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "view/form_template.h"
+#include "view/qt_cp932.h"
+#include "view/rendo_view.h"
+
+namespace {
+
+// Accessible names of the controls that show no caption of their own.
+const std::map<int, const char*> kAccessibleNames = {
+    {IDC_TITLE, "標題"},      {IDC_QUESTION_TEXT, "問題文"}, {IDC_SCORE, "得点"},
+    {IDC_NUMBER, "問題番号"}, {IDC_PICTURE, "絵"},
+};
+
+QFont FormFont() {
+  QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"),
+                             {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
+  QFont font(QStringLiteral("MS UI Gothic"), kFormFontPoints, QFont::Normal, false);
+  return font;
+}
+
+// Shows text from the view: the question text's CR LF line ends as lines.
+QString DisplayText(const std::string& bytes) {
+  QString text = FromCp932(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(QWidget* parent) : QWidget(parent), font_(FormFont()) {
+  setFont(font_);
+  // The platform rule: base units from the average width of A-Z a-z and the font height.
+  const QFontMetrics metrics(font_);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  baseX_ = (letters / 26 + 1) / 2;
+  baseY_ = metrics.height();
+  setAutoFillBackground(true);
+  CreateControls();
+  setMinimumSize(FormSize());
+}
+
+QRect FormWidget::ToPixels(int x, int y, int width, int height) const {
+  auto scaleX = [this](int v) { return (v * baseX_ + 2) / 4; };
+  auto scaleY = [this](int v) { return (v * baseY_ + 4) / 8; };
+  return QRect(scaleX(x), scaleY(y), scaleX(width), scaleY(height));
+}
+
+QSize FormWidget::FormSize() const { return ToPixels(0, 0, kFormWidthDlu, kFormHeightDlu).size(); }
+
+void FormWidget::CreateControls() {
+  QWidget* previous = nullptr;
+  for (const ControlTemplate& t : kFormTemplate) {
+    QWidget* control = nullptr;
+    switch (t.kind) {
+      case ControlKind::kPushButton: {
+        auto* button = new QPushButton(this);
+        const int id = t.id;
+        connect(button, &QPushButton::clicked, this, [this, id] {
+          if (view_ != nullptr) view_->OnCommand(id);
+        });
+        control = button;
+        break;
+      }
+      case ControlKind::kStaticText:
+        control = new QLabel(this);
+        break;
+      case ControlKind::kMultiLineEdit: {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setReadOnly(true);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setFrameShape(QFrame::NoFrame);
+        control = edit;
+        break;
+      }
+      case ControlKind::kRightAlignedEdit: {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(true);
+        edit->setFrame(false);
+        edit->setAlignment(Qt::AlignRight);
+        control = edit;
+        break;
+      }
+      case ControlKind::kGreyFrame: {
+        auto* frame = new QFrame(this);
+        frame->setFrameShape(QFrame::Box);
+        control = frame;
+        break;
+      }
+    }
+    if (t.kind == ControlKind::kMultiLineEdit || t.kind == ControlKind::kRightAlignedEdit) {
+      // Read-only edits stand on the form's own background.
+      QPalette palette = control->palette();
+      palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+      control->setPalette(palette);
+    }
+    control->setObjectName(QStringLiteral("control%1").arg(t.id));
+    control->setGeometry(ToPixels(t.x, t.y, t.width, t.height));
+    control->setEnabled(t.enabled);
+    control->setFocusPolicy(t.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (const auto name = kAccessibleNames.find(t.id); name != kAccessibleNames.end()) {
+      control->setAccessibleName(QString::fromUtf8(name->second));
+    }
+    if (t.tabStop) {
+      if (previous != nullptr) setTabOrder(previous, control);
+      previous = control;
+    }
+    controls_[t.id] = control;
+    SetText(t.id, t.text);
+    control->setVisible(t.visible);
+  }
+}
+
+void FormWidget::SetText(int id, const std::string& text) {
+  texts_[id] = text;
+  QWidget* control = controls_.at(id);
+  const QString shown = DisplayText(text);
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    button->setText(shown);
+    button->setAccessibleName(shown);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(shown);
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
+    edit->setPlainText(shown);
+  } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    line->setText(shown);
+  }
+}
+
+std::string FormWidget::GetText(int id) const { return texts_.at(id); }
+void FormWidget::Show(int id) { controls_.at(id)->show(); }
+void FormWidget::Hide(int id) { controls_.at(id)->hide(); }
+bool FormWidget::IsVisible(int id) const { return controls_.at(id)->isVisibleTo(this); }
+void FormWidget::SetFocus(int id) { controls_.at(id)->setFocus(Qt::OtherFocusReason); }
+void FormWidget::InvalidateErase() { update(); }
+
+void FormWidget::ShrinkFrameToForm() {
+  if (shrinkFrame_) shrinkFrame_();
+}
+
+// Outside a paint event the picture waits for the repaint that the view has asked for.
+void FormWidget::Draw(const Picture& picture) {
+  if (painter_ == nullptr) {
+    update();
+    return;
+  }
+  const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                     picture.height, picture.width * 4, QImage::Format_ARGB32);
+  painter_->drawImage(kPictureOriginX, kPictureOriginY, image);
+}
+
+void FormWidget::paintEvent(QPaintEvent*) {
+  if (view_ == nullptr) return;
+  QPainter painter(this);
+  painter_ = &painter;
+  view_->OnPaint();
+  painter_ = nullptr;
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+  if (view_ != nullptr && event->button() == Qt::LeftButton) {
+    const QPoint at = event->position().toPoint();
+    view_->OnLButtonDown(at.x(), at.y());
+  }
+  QWidget::mousePressEvent(event);
+}

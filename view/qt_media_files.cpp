@@ -1,0 +1,23 @@
+#include "view/qt_media_files.h"
+
+#include <QFile>
+
+#include "doc/file_bytes.h"
+#include "view/qt_cp932.h"
+
+QString MediaPath(const std::string& name) {
+  QString path = FromCp932(name);
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return path;
+}
+
+bool QtMediaFiles::CanOpen(const std::string& name) {
+  QFile file(MediaPath(name));
+  return file.open(QIODevice::ReadOnly);
+}
+
+std::optional<std::string> QtMediaFiles::Read(const std::string& name) {
+  FileBytes file = ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString());
+  if (file.status != FileBytes::Status::kRead) return std::nullopt;
+  return std::move(file.bytes);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "view/media_files.h"
+
+// A media name as the file system knows it: decoded from CP932, with "\" as a separator.
+QString MediaPath(const std::string& name);
+
+class QtMediaFiles : public MediaFiles {
+ public:
+  bool CanOpen(const std::string& name) override;
+  std::optional<std::string> Read(const std::string& name) override;
+};
