@@ -9,15 +9,16 @@ std::optional<BmpFile> ReadBmpFile(std::string_view file) {
     return std::nullopt;
   }
   const std::uint32_t offBits = ReadLe32(bytes, 10);
-  const auto rest = bytes.subspan(kBmpFileHeaderSize);
+  if (offBits < kBmpFileHeaderSize || offBits > bytes.size()) return std::nullopt;
+  const auto rest = bytes.subspan(kBmpFileHeaderSize, offBits - kBmpFileHeaderSize);
   const std::optional<BmpInfo> info = ParseBmpInfo(rest);
   if (!info) return std::nullopt;
 
+  // The headers and the colour table lie before the pixel array.
   const std::size_t headers = info->headerSize + info->masksSize;
   const std::size_t palette =
       static_cast<std::size_t>(info->paletteEntries) * info->paletteEntrySize;
   if (rest.size() < headers + palette) return std::nullopt;
-  if (offBits < kBmpFileHeaderSize + headers || offBits > bytes.size()) return std::nullopt;
 
   BmpFile result;
   std::copy_n(bytes.begin(), kBmpFileHeaderSize, result.fileHeader.begin());

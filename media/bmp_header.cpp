@@ -1,5 +1,7 @@
 #include "media/bmp_header.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsKnownHeaderSize(std::uint32_t size) {
@@ -78,7 +80,12 @@ std::optional<BmpInfo> ParseBmpInfo(std::span<const std::uint8_t> bytes) {
 
   if (IsPaletteDepth(info.bitCount)) {
     const int most = 1 << info.bitCount;
-    const std::uint32_t used = info.headerSize >= 40 ? ReadLe32(bytes, 32) : 0;
+    if (info.headerSize == 12) {
+      // An OS/2 header has no colour count: the table runs up to the pixel array.
+      info.paletteEntries = static_cast<int>(std::min<std::size_t>(most, (bytes.size() - 12) / 3));
+      return info;
+    }
+    const std::uint32_t used = ReadLe32(bytes, 32);
     if (used > static_cast<std::uint32_t>(most)) return std::nullopt;
     info.paletteEntries = used == 0 ? most : static_cast<int>(used);
   }

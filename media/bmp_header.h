@@ -28,8 +28,8 @@ inline constexpr std::size_t kBmpFileHeaderSize = 14;
 inline constexpr int kMaxBmpSide = 16384;
 inline constexpr long long kMaxBmpPixels = 1LL << 25;
 
-// Reads and checks the info header at the start of info (header, masks and colour table as
-// far as they are there). Nothing when no decoder could draw such a picture safely.
+// Reads and checks the info header at the start of info: the bytes from the info header up
+// to the pixel array. Nothing when no decoder could draw such a picture safely.
 std::optional<BmpInfo> ParseBmpInfo(std::span<const std::uint8_t> info);
 
 // Bytes per row of an uncompressed picture, padded to four bytes.

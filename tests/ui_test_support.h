@@ -31,14 +31,15 @@ class ScriptedFileDialogs : public FileDialogs {
 
 // Starts the application afresh for each test, with an empty settings store.
 class UiTest : public testing::Test {
+ public:
+  static CRendoApp* App() { return static_cast<CRendoApp*>(qApp); }
+  static CMainFrame* Frame() { return App()->MainFrame(); }
+
  protected:
   void SetUp() override { QSettings().clear(); }
   void TearDown() override {
     if (Frame() != nullptr) Frame()->close();
   }
-
-  static CRendoApp* App() { return static_cast<CRendoApp*>(qApp); }
-  static CMainFrame* Frame() { return App()->MainFrame(); }
 
   bool Start(const QStringList& files = {}) {
     const bool started =

@@ -1,0 +1,18 @@
+// WAV bytes through the open path: the chunk check, then the audio library's loader.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "media/wav_chunks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (!WavChunksFit(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) != nullptr) SDL_FreeWAV(samples);
+  return 0;
+}

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Builds the libFuzzer targets with AddressSanitizer and UndefinedBehaviorSanitizer,
+# replays every seed corpus, then runs each target for the given seconds (default 30).
+set -e
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-30}"
+"$root/scripts/install-deps.sh"
+build="$root/build-fuzz"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DRENDO_FUZZ=ON -DRENDO_SANITIZE=ON -DRENDO_WERROR=ON > /dev/null
+cmake --build "$build" > /dev/null
+corpora="$root/../shared/corpora"
+for target in loader drill grid bmp wav; do
+  seeds="$root/fuzz/corpus/$target"
+  extra=""
+  case "$target" in
+    bmp) extra="$corpora/bmpsuite-2.8/g $corpora/bmpsuite-2.8/b $corpora/bmpsuite-2.8/q" ;;
+    wav) extra="$corpora/wav/valid $corpora/wav/invalid $corpora/wav/unsupported" ;;
+    loader) extra="$root/samples" ;;
+  esac
+  existing=""
+  for dir in $extra; do [ -d "$dir" ] && existing="$existing $dir"; done
+  work="$build/corpus-$target"
+  mkdir -p "$work"
+  echo "fuzz_$target: replaying seeds, then ${seconds}s"
+  "$build/fuzz/fuzz_$target" -runs=0 "$seeds" $existing 2>&1 | tail -1
+  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+    "$work" "$seeds" $existing 2>&1 | grep -E "stat::number_of_executed_units|ERROR|SUMMARY" || true
+done

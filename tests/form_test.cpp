@@ -1,0 +1,95 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "res/ui_words.h"
+#include "res/words.h"
+#include "ui_test_support.h"
+#include "view/form_template.h"
+#include "view/qt_cp932.h"
+
+namespace {
+
+// これは __ です。 / ペン, 本, 机 in file order; then a second question.
+const std::string kSet =
+    "<<## Top ##>>\n\x95\x5c\x8e\xa6\nset\n"
+    "\x82\xb1\x82\xea\x82\xcd __ \x82\xc5\x82\xb7\x81\x42\n#$\x83\x79\x83\x93#\x96\x7b#\x8a\xf7\n1\n"
+    "A __ B\n#$x#y\n2\n";
+
+QPushButton* Button(int k) {
+  return qobject_cast<QPushButton*>(UiTest::Frame()->Form().Control(ChoiceButtonId(k)));
+}
+
+QString QuestionText() {
+  return qobject_cast<QPlainTextEdit*>(UiTest::Frame()->Form().Control(IDC_QUESTION_TEXT))
+      ->toPlainText();
+}
+
+using FormTest = UiTest;
+
+TEST_F(FormTest, RealButtonsFillTheBlanksAndNextTakesTheFocus) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  FormWidget& form = Frame()->Form();
+  EXPECT_EQ(Button(1)->text(), QString::fromUtf8("ペン"));
+  EXPECT_EQ(form.Control(IDC_TITLE)->property("text").toString(), QString::fromUtf8("表示"));
+
+  QTest::mouseClick(Button(2), Qt::LeftButton);  // wrong
+  EXPECT_EQ(QuestionText(), QString::fromUtf8("これは  [[本]] です。\n"));
+  QTest::mouseClick(Button(1), Qt::LeftButton);  // the blank is filled: nothing more
+  // The view read back exactly the bytes it wrote.
+  EXPECT_EQ(form.GetText(IDC_QUESTION_TEXT),
+            "\x82\xb1\x82\xea\x82\xcd  [[\x96\x7b]] \x82\xc5\x82\xb7\x81\x42\r\n");
+  ASSERT_TRUE(form.Control(IDC_NEXT)->isVisible());
+  EXPECT_TRUE(form.Control(IDC_NEXT)->hasFocus());
+
+  QTest::mouseClick(qobject_cast<QPushButton*>(form.Control(IDC_NEXT)), Qt::LeftButton);
+  EXPECT_EQ(QuestionText(), QStringLiteral("A __ B\n"));
+  EXPECT_FALSE(form.Control(IDC_NEXT)->isVisible());
+}
+
+TEST_F(FormTest, ControlsFollowTheTemplate) {
+  ASSERT_TRUE(Start());
+  FormWidget& form = Frame()->Form();
+  QWidget* previous = nullptr;
+  for (const ControlTemplate& t : kFormTemplate) {
+    QWidget* control = form.Control(t.id);
+    EXPECT_EQ(control->isVisibleTo(&form), t.visible) << t.id;
+    EXPECT_EQ(control->isEnabled(), t.enabled) << t.id;
+    if (t.tabStop) {
+      if (previous != nullptr) {
+        EXPECT_EQ(previous->nextInFocusChain(), control) << t.id;
+      }
+      previous = control;
+    }
+  }
+  // Buttons 1 and 2 stand side by side, two dialog units apart; 8 stands one unit higher.
+  EXPECT_EQ(Button(1)->y(), Button(2)->y());
+  EXPECT_LT(Button(1)->geometry().right(), Button(2)->x());
+  EXPECT_LT(Button(8)->y(), Button(7)->y());
+  auto* score = qobject_cast<QLineEdit*>(form.Control(IDC_SCORE));
+  EXPECT_TRUE(score->isReadOnly());
+  EXPECT_TRUE(score->alignment() & Qt::AlignRight);
+  auto* text = qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT));
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+  for (auto [id, name] : {std::pair{IDC_TITLE, "標題"}, {IDC_QUESTION_TEXT, "問題文"},
+                          {IDC_SCORE, "得点"}, {IDC_NUMBER, "問題番号"}, {IDC_PICTURE, "絵"}}) {
+    EXPECT_EQ(form.Control(id)->accessibleName(), QString::fromUtf8(name)) << id;
+  }
+  EXPECT_EQ(Button(1)->accessibleName(), QString::fromUtf8("選択肢１"));
+}
+
+TEST_F(FormTest, WindowShrinksSoThatTheViewIsNoLargerThanTheForm) {
+  ASSERT_TRUE(Start());
+  auto* area = qobject_cast<QScrollArea*>(Frame()->centralWidget());
+  const QSize form = Frame()->Form().FormSize();
+  EXPECT_LE(area->width(), form.width());
+  EXPECT_LE(area->height(), form.height());
+  Frame()->resize(Frame()->width() + 200, Frame()->height() + 100);
+  Frame()->Action(ui_words::ID_FILE_NEW)->trigger();
+  EXPECT_LE(area->width(), form.width());
+  EXPECT_LE(area->height(), form.height());
+}
+
+}  // namespace
