@@ -19,7 +19,7 @@ set(RENDO_CORE_SOURCES
   media/picture_display.cpp
   media/picture_grid.cpp
   media/sound_playback.cpp
-  media/wav_chunks.cpp
+  media/wav_file.cpp
   print/worksheet_layout.cpp
   print/worksheet_printing.cpp
 )

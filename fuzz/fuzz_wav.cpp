@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "media/wav_chunks.h"
+#include "media/wav_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (!WavChunksFit(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+  const auto wav = PrepareWav(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!wav) return 0;
   SDL_AudioSpec spec{};
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_RWops* stream = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
   if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) != nullptr) SDL_FreeWAV(samples);
   return 0;
 }

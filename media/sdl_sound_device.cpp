@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "doc/file_bytes.h"
-#include "media/wav_chunks.h"
+#include "media/wav_file.h"
 #include "view/qt_cp932.h"
 #include "view/qt_media_files.h"
 
@@ -19,8 +19,10 @@ int SdlSoundDevice::Fail(Error error) {
 
 int SdlSoundDevice::Open(const std::string& name) {
   Release();
-  FileBytes file = ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString());
-  if (file.status != FileBytes::Status::kRead || !WavChunksFit(file.bytes)) {
+  const FileBytes file = ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString());
+  const std::optional<std::string> wav =
+      file.status == FileBytes::Status::kRead ? PrepareWav(file.bytes) : std::nullopt;
+  if (!wav) {
     errorText_ = "not a waveform audio file";
     return kCannotOpen;
   }
@@ -29,7 +31,7 @@ int SdlSoundDevice::Open(const std::string& name) {
     audioStarted_ = true;
   }
   SDL_AudioSpec spec{};
-  SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+  SDL_RWops* stream = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
   if (SDL_LoadWAV_RW(stream, 1, &spec, &samples_, &length_) == nullptr) {
     samples_ = nullptr;
     return Fail(kCannotOpen);

@@ -20,6 +20,7 @@ class SdlSoundDevice : public SoundDevice {
   int Play() override;
   int Close() override;
   std::string ErrorText(int error) override;
+  SDL_AudioDeviceID Device() const { return device_; }
 
  private:
   int Fail(Error error);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "media/picture_grid.h"
+#include "view/drill_state.h"
+#include "view_test_support.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The file that the last press opened, or "" when it opened none.
+std::string Opened(const Log& log) {
+  for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+    if (entry->starts_with("open ")) return entry->substr(5);
+  }
+  return "";
+}
+
+class SoundPlaybackTest : public testing::Test {
+ protected:
+  void SetUp() override { g_strGridSpec.clear(); }
+
+  FakeViewWorld world;
+  CRendoDoc doc{world.box};
+  std::unique_ptr<CRendoView> view = std::make_unique<CRendoView>(doc, world.services);
+};
+
+TEST_F(SoundPlaybackTest, PlayClosesTheEarlierDeviceAndStartsAfresh) {
+  g_strSoundPath = "P_01.wav";
+  view->OnCommand(IDC_PLAY);
+  view->OnCommand(IDC_PLAY);
+  EXPECT_EQ(world.sound.log, (Log{"open P_01.wav", "play", "close", "open P_01.wav", "play"}));
+  EXPECT_TRUE(view->m_bSoundOpen);
+  view.reset();  // the view closes its device when it goes
+  EXPECT_EQ(world.sound.log.back(), "close");
+}
+
+TEST_F(SoundPlaybackTest, FailuresAsTheAudioLibraryReportsThem) {
+  world.sound.openError = 1;
+  view->PlaySoundFile("a.wav");
+  EXPECT_FALSE(view->m_bSoundOpen);
+  EXPECT_TRUE(world.box.shown.empty());
+  EXPECT_EQ(world.sound.log, Log{"open a.wav"});
+
+  world.sound.openError = 0;
+  world.sound.playError = 3;
+  view->PlaySoundFile("a.wav");
+  EXPECT_TRUE(view->m_bSoundOpen);
+  EXPECT_EQ(world.box.shown, Log{"error 3"});
+
+  world.sound.closeError = 5;
+  view->CloseSound();
+  EXPECT_FALSE(view->m_bSoundOpen);
+  EXPECT_EQ(world.box.shown, (Log{"error 3", "error 5"}));
+}
+
+TEST_F(SoundPlaybackTest, GridPressesPlayTheCellsSound) {
+  doc.m_strMediaPrefix = "P";
+  doc.m_nCurrent = 4;
+  g_strGridSpec = "0603100080";
+  const struct {
+    int x, y;
+    const char* sound;
+  } presses[] = {
+      {465, 175, "P_04-01.wav"}, {564, 254, "P_04-01.wav"}, {565, 175, "P_04-02.wav"},
+      {465, 255, "P_04-04.wav"}, {665, 255, "P_04-06.wav"}, {765, 175, "P_04-04.wav"},
+      {465, 335, nullptr},       {400, 175, "P_04-01.wav"}, {300, 175, nullptr},
+      {300, 255, "P_04-03.wav"},
+  };
+  for (const auto& press : presses) {
+    world.sound.log.clear();
+    view->OnLButtonDown(press.x, press.y);
+    EXPECT_EQ(Opened(world.sound.log), press.sound ? press.sound : "") << press.x << "," << press.y;
+  }
+  doc.m_nCurrent = 100;
+  world.sound.log.clear();
+  view->OnLButtonDown(665, 175);
+  EXPECT_EQ(Opened(world.sound.log), "P_100-03.wav");
+}
+
+TEST_F(SoundPlaybackTest, OnlyATenByteSpecificationWithACellSizePutsAGridInForce) {
+  doc.m_nCurrent = 1;
+  for (const char* spec : {"060310008", "06031000800", "0603000080", "0603100 xx"}) {
+    g_strGridSpec = spec;
+    view->OnLButtonDown(465, 175);
+    EXPECT_TRUE(world.sound.log.empty()) << spec;
+  }
+  // After ClearForm the grid stays, and the name has an empty prefix and question 0.
+  g_strGridSpec = "0603100080";
+  view->ClearForm();
+  view->OnLButtonDown(565, 175);
+  EXPECT_EQ(Opened(world.sound.log), "_00-02.wav");
+}
+
+TEST(PictureGridTest, FieldsReadLikeAtoi) {
+  const PictureGrid grid = ReadPictureGrid(" 6 3100 80");
+  EXPECT_EQ(grid.count, 6);
+  EXPECT_EQ(grid.columns, 3);
+  EXPECT_EQ(grid.width, 100);
+  EXPECT_EQ(grid.height, 80);
+  EXPECT_EQ(ReadPictureGrid("-1x2abc-99").width, 0);
+  EXPECT_EQ(ReadPictureGrid("-1x2abc-99").height, -99);
+}
+
+}  // namespace

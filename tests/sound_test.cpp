@@ -1,0 +1,135 @@
+// The SDL device under SDL's disk driver, which writes what is played to a file.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "bmp_builder.h"
+#include "folder_snapshot.h"
+#include "media/sdl_sound_device.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kWavCorpus = fs::path(RENDO_CORPORA) / "wav";
+
+// A mono 16-bit PCM WAV of a rising tone, and its samples.
+std::string ToneSamples() {
+  std::string samples;
+  for (int i = 0; i < 2205; ++i) {
+    PutLe(samples, static_cast<std::uint16_t>(1000 + 8000 * std::sin(i * i / 3000.0)), 2);
+  }
+  return samples;
+}
+
+std::string Wav(const std::string& samples) {
+  std::string wav = "RIFF";
+  PutLe(wav, 36 + samples.size(), 4);
+  wav += "WAVEfmt ";
+  PutLe(wav, 16, 4);
+  PutLe(wav, 1, 2);      // PCM
+  PutLe(wav, 1, 2);      // mono
+  PutLe(wav, 22050, 4);  // rate
+  PutLe(wav, 44100, 4);  // bytes a second
+  PutLe(wav, 2, 2);
+  PutLe(wav, 16, 2);
+  wav += "data";
+  PutLe(wav, samples.size(), 4);
+  return wav + samples;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    output = folder.path() / "played.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+  }
+
+  // Waits until the device has taken every queued sample.
+  void WaitUntilPlayed(const SdlSoundDevice& device) {
+    for (int i = 0; i < 2000 && SDL_GetQueuedAudioSize(device.Device()) > 0; ++i) SDL_Delay(1);
+  }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    WriteFile(folder.path() / name, bytes);
+    return (folder.path() / name).string();
+  }
+
+  TemporaryFolder folder;
+  fs::path output;
+};
+
+bool Contains(const std::string& haystack, const std::string& needle) {
+  return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) !=
+         haystack.end();
+}
+
+TEST_F(SoundTest, WhatIsPlayedIsTheFilesSamples) {
+  const std::string samples = ToneSamples();
+  SdlSoundDevice device;
+  ASSERT_EQ(device.Open(Write("tone.wav", Wav(samples))), 0) << device.ErrorText(0);
+  ASSERT_EQ(device.Play(), 0);
+  WaitUntilPlayed(device);
+  device.Close();
+  EXPECT_TRUE(Contains(ReadAll(output), samples));
+}
+
+TEST_F(SoundTest, PlayingAgainStartsAfreshOnOneDevice) {
+  const std::string samples = ToneSamples();
+  const std::string path = Write("tone.wav", Wav(samples));
+  SdlSoundDevice device;
+  ASSERT_EQ(device.Open(path), 0);
+  ASSERT_EQ(device.Play(), 0);
+  const SDL_AudioDeviceID first = device.Device();
+  device.Close();
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(first), SDL_AUDIO_STOPPED);  // closed: no such device
+  ASSERT_EQ(device.Open(path), 0);
+  ASSERT_EQ(device.Play(), 0);
+  WaitUntilPlayed(device);
+  device.Close();
+  EXPECT_TRUE(Contains(ReadAll(output), samples));
+}
+
+TEST_F(SoundTest, RefusesAFileWhoseChunksClaimMoreThanItHolds) {
+  std::string wav = Wav(ToneSamples());
+  wav[40] = '\xff', wav[41] = '\xff', wav[42] = '\xff', wav[43] = '\x7f';  // data chunk size
+  SdlSoundDevice device;
+  EXPECT_NE(device.Open(Write("huge.wav", wav)), 0);
+  EXPECT_NE(device.Open(Write("missing-dir/none.wav", "")), 0);
+}
+
+TEST_F(SoundTest, InvalidFilesPlayNothingAndValidFilesPlay) {
+  SdlSoundDevice device;
+  for (const auto& entry : fs::directory_iterator(kWavCorpus / "invalid")) {
+    if (entry.path().extension() != ".wav") continue;
+    EXPECT_NE(device.Open(entry.path().string()), 0) << entry.path();
+  }
+  for (const auto& entry : fs::directory_iterator(kWavCorpus / "valid")) {
+    if (entry.path().extension() != ".wav") continue;
+    EXPECT_EQ(device.Open(entry.path().string()), 0) << entry.path() << device.ErrorText(1);
+    EXPECT_EQ(device.Play(), 0) << entry.path();
+    device.Close();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
