@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "doc/line_reader.h"
@@ -9,7 +10,9 @@
 // a storing archive stands for a request to write, which this program never honours.
 class Archive {
  public:
+  // The archive reads the bytes in place: they must outlive it.
   static Archive ForLoading(std::string_view bytes) { return Archive(LineReader(bytes)); }
+  static Archive ForLoading(std::string&& bytes) = delete;
   static Archive ForStoring() { return Archive(std::nullopt); }
 
   bool IsStoring() const { return !reader_.has_value(); }

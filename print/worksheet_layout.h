@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct Placement {
   std::string text;
   bool operator==(const Placement&) const = default;
 };
+
+// For test failure messages.
+inline std::ostream& operator<<(std::ostream& out, const Placement& p) {
+  return out << "(" << p.x << ", " << p.y << ", \"" << p.text << "\")";
+}
 
 using WorksheetPage = std::vector<Placement>;
 

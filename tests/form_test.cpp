@@ -14,7 +14,8 @@ namespace {
 // これは __ です。 / ペン, 本, 机 in file order; then a second question.
 const std::string kSet =
     "<<## Top ##>>\n\x95\x5c\x8e\xa6\nset\n"
-    "\x82\xb1\x82\xea\x82\xcd __ \x82\xc5\x82\xb7\x81\x42\n#$\x83\x79\x83\x93#\x96\x7b#\x8a\xf7\n1\n"
+    "\x82\xb1\x82\xea\x82\xcd __ "
+    "\x82\xc5\x82\xb7\x81\x42\n#$\x83\x79\x83\x93#\x96\x7b#\x8a\xf7\n1\n"
     "A __ B\n#$x#y\n2\n";
 
 QPushButton* Button(int k) {
@@ -73,8 +74,11 @@ TEST_F(FormTest, ControlsFollowTheTemplate) {
   auto* text = qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT));
   EXPECT_TRUE(text->isReadOnly());
   EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
-  for (auto [id, name] : {std::pair{IDC_TITLE, "標題"}, {IDC_QUESTION_TEXT, "問題文"},
-                          {IDC_SCORE, "得点"}, {IDC_NUMBER, "問題番号"}, {IDC_PICTURE, "絵"}}) {
+  for (auto [id, name] : {std::pair{IDC_TITLE, "標題"},
+                          {IDC_QUESTION_TEXT, "問題文"},
+                          {IDC_SCORE, "得点"},
+                          {IDC_NUMBER, "問題番号"},
+                          {IDC_PICTURE, "絵"}}) {
     EXPECT_EQ(form.Control(id)->accessibleName(), QString::fromUtf8(name)) << id;
   }
   EXPECT_EQ(Button(1)->accessibleName(), QString::fromUtf8("選択肢１"));

@@ -1,0 +1,121 @@
+// A real print job to PDF, read back with pdftotext -bbox.
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "res/ui_words.h"
+#include "ui_test_support.h"
+
+namespace {
+
+struct Word {
+  int page;
+  double x, y;  // top-left, points from the page's corner
+  QString text;
+};
+
+std::vector<Word> PdfWords(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  process.waitForFinished();
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  std::vector<Word> words;
+  int page = 0;
+  static const QRegularExpression token(QStringLiteral(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+  for (auto match = token.globalMatch(html); match.hasNext();) {
+    const auto m = match.next();
+    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+      ++page;
+    } else {
+      words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+  }
+  return words;
+}
+
+class PrintTest : public UiTest {
+ protected:
+  // Prints the open set to a PDF file; the print dialog is answered here.
+  std::vector<Word> Print() {
+    pdf = Path("sheet.pdf");
+    Frame()->Printer().SetDialog([this](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      area = printer.pageLayout().paintRect(QPageLayout::Point);
+      return true;
+    });
+    Frame()->Action(ui_words::ID_FILE_PRINT)->trigger();
+    return PdfWords(pdf);
+  }
+
+  // Where text placed at (x, y) twips lands, in points.
+  QPointF At(int x, int y) const { return {area.left() + x / 20.0, area.top() - y / 20.0}; }
+
+  // The first word with text, on page when one is given.
+  static const Word* Find(const std::vector<Word>& words, const QString& text, int page = 0) {
+    for (const Word& word : words) {
+      if (word.text == text && (page == 0 || word.page == page)) return &word;
+    }
+    return nullptr;
+  }
+
+  void ExpectAt(const std::vector<Word>& words, const QString& text, int page, QPointF at) {
+    const Word* word = Find(words, text, page);
+    ASSERT_NE(word, nullptr) << text.toStdString() << " on page " << page;
+    EXPECT_NEAR(word->x, at.x(), 0.5) << text.toStdString();
+    EXPECT_NEAR(word->y, at.y(), 2.0) << text.toStdString();
+  }
+
+  QString pdf;
+  QRectF area;
+};
+
+// 漢字の練習 / これは __ です。 / ペン 本
+const std::string kSmallSet =
+    "<<## Top ##>>\n\x8a\xbf\x8e\x9a\x82\xcc\x97\xfb\x8f\x4b\nset\n"
+    "\x82\xb1\x82\xea\x82\xcd __\n#\x83\x79\x83\x93#\x96\x7b\n1\n"
+    "first one\nsecond two\n#$alpha#beta\n2\n";
+
+TEST_F(PrintTest, SmallSetOnTwoPagesWhereTheLayoutPutsIt) {
+  ASSERT_TRUE(Start({Write("set.txt", kSmallSet)}));
+  const std::vector<Word> words = Print();
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(words.back().page, 2);
+  ExpectAt(words, QString::fromUtf8("漢字の練習"), 1, At(240, -288));
+  ExpectAt(words, QStringLiteral("01:"), 1, At(480, -864));
+  ExpectAt(words, QString::fromUtf8("ペン"), 1, At(1200, -1152));
+  ExpectAt(words, QStringLiteral("02:"), 1, At(480, -1440));
+  ExpectAt(words, QStringLiteral("second"), 1, At(840, -1728));
+  ExpectAt(words, QStringLiteral("alpha"), 1, At(1200, -2016));
+  const Word* answer = Find(words, QStringLiteral("2:"), 2);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_NEAR(answer->y, At(0, -345).y(), 2.0);
+}
+
+TEST_F(PrintTest, HundredQuestionsGoOnAsManyPagesAsTheyNeed) {
+  std::string body;
+  for (int i = 1; i <= 100; ++i) body += "question " + std::to_string(i) + " __\n#$a#b\n1\n";
+  ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\nHundred\nset\n" + body)}));
+  const std::vector<Word> words = Print();
+  ASSERT_FALSE(words.empty());
+  const int answerPage = words.back().page;
+  EXPECT_GT(answerPage, 3);
+  int previousPage = 1;
+  for (int i = 1; i <= 100; ++i) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%.2d:", i);
+    const Word* word = Find(words, QString::fromLatin1(label));
+    ASSERT_NE(word, nullptr) << label;
+    EXPECT_LT(word->page, answerPage) << label;
+    EXPECT_GE(word->page, previousPage) << label;
+    EXPECT_NEAR(word->x, At(480, 0).x(), 0.5) << label;
+    EXPECT_GE(word->y, area.top() - 1) << label;
+    EXPECT_LE(word->y, area.bottom()) << label;
+    previousPage = word->page;
+    EXPECT_NE(Find(words, QStringLiteral("%1:").arg(i), answerPage), nullptr) << i;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "print/worksheet_layout.h"
+#include "view/drill_state.h"
+#include "view_test_support.h"
+
+namespace {
+
+// width = 100 twips a byte, unless a test says otherwise.
+class FakeMeasure : public TextMeasure {
+ public:
+  int TextWidth(const std::string& text) override {
+    return special ? special(text) : static_cast<int>(text.size()) * 100;
+  }
+  std::function<int(const std::string&)> special;
+};
+
+using Page = std::vector<Placement>;
+
+class WorksheetTest : public testing::Test {
+ protected:
+  std::vector<WorksheetPage> LayOut(const std::string& body, int pageHeight = 1 << 30) {
+    file = SetFile(body);
+    Archive archive = Archive::ForLoading(file);
+    doc.Serialize(archive);
+    return LayOutWorksheet(doc, 240, pageHeight, measure);
+  }
+
+  std::string file;
+  RecordingMessageBox box;
+  CRendoDoc doc{box};
+  FakeMeasure measure;
+};
+
+TEST_F(WorksheetTest, QuestionsWithTheirChoicesThenTheAnswers) {
+  const auto pages = LayOut(
+      "ab __\n\ncd\n#red#green#blue\n1\n"
+      "#$red#green\n2,1\n"
+      "x\n##a#b#0603100080\n1\n"
+      "#red##green#blue\n1\n"
+      "#\n3\n");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0], (Page{
+                          {240, -288, "Title"},
+                          {480, -864, "01: ab __"},
+                          {840, -1440, "cd"},  // the empty line between takes line 4
+                          {1200, -1728, "red"},
+                          {1900, -1728, "green"},
+                          {2800, -1728, "blue"},
+                          {480, -2016, "02: "},  // no text line: the label alone
+                          {1200, -2304, "red"},
+                          {1900, -2304, "green"},
+                          {480, -2592, "03: x"},
+                          {1200, -2880, "#a#b#0603100080"},  // listening: one piece
+                          {480, -3168, "04: "},
+                          {1200, -3456, "red"},
+                          {1900, -3456, "#green#blue"},  // an empty field ends the split
+                          {480, -3744, "05: "},          // "#" alone prints nothing
+                      }));
+  EXPECT_EQ(pages[1], (Page{{480, -345, " 1: 1"},
+                            {1480, -345, " 2: 2,1"},
+                            {2680, -345, " 3: 1"},
+                            {3680, -345, " 4: 1"},
+                            {4680, -345, " 5: 3"}}));
+}
+
+TEST_F(WorksheetTest, PitchesFollowTheLineHeight) {
+  file = SetFile("a\n#x\n1\n");
+  Archive archive = Archive::ForLoading(file);
+  doc.Serialize(archive);
+  const auto pages = LayOutWorksheet(doc, 241, 1 << 30, measure);
+  EXPECT_EQ(pages[0][1].y, -289 * 3);
+  EXPECT_EQ(pages[1][0].y, -346);
+}
+
+TEST_F(WorksheetTest, AnswerRowsWrapOnlyOncePast9500) {
+  std::string body;
+  for (int i = 1; i <= 12; ++i) body += "#x\n1\n";
+  auto pages = LayOut(body);
+  const Page& answers = pages[1];
+  EXPECT_EQ(answers[9].x, 9480);  // after it x is 10480: the row wraps
+  EXPECT_EQ(answers[9].y, -345);
+  EXPECT_EQ(answers[10].x, 480);
+  EXPECT_EQ(answers[10].y, -690);
+
+  measure.special = [](const std::string& text) { return text == " 1: 1" ? 8520 : 100; };
+  pages = LayOut(body);
+  EXPECT_EQ(pages[1][1].x, 9500);  // x exactly 9500 stays on the row
+  EXPECT_EQ(pages[1][1].y, -345);
+  EXPECT_EQ(pages[1][2].y, -690);  // that answer took x past 9500
+}
+
+TEST_F(WorksheetTest, EmptySetPrintsTheTitleAndAnEmptyAnswerPage) {
+  const auto pages = LayOut("<<## End ##>>\n");
+  EXPECT_EQ(pages, (std::vector<WorksheetPage>{{{240, -288, "Title"}}, {}}));
+}
+
+TEST_F(WorksheetTest, LinesBelowThePrintableAreaGoOnANewPage) {
+  std::string body;
+  for (int i = 1; i <= 4; ++i) body += "q\n#a#b\n1\n";
+  // A line fits while its bottom, -y + 240, is within 2000 twips: lines 1 to 6.
+  const auto pages = LayOut(body, 2000);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0].back(), (Placement{1700, -1728, "b"}));     // line 6
+  EXPECT_EQ(pages[1].front(), (Placement{480, -288, "03: q"}));  // line 1 of page 2
+  EXPECT_EQ(pages[1].back(), (Placement{1700, -1152, "b"}));     // question 4's choices
+  EXPECT_EQ(pages[2].front(), (Placement{480, -345, " 1: 1"}));  // answers on a page of their own
+}
+
+class PrintCommandTest : public testing::Test {
+ protected:
+  FakeViewWorld world;
+  CRendoDoc doc{world.box};
+  CRendoView view{doc, world.services};
+};
+
+TEST_F(PrintCommandTest, NothingWithoutASetOrWhenCancelled) {
+  view.OnCommand(57607);
+  EXPECT_EQ(world.printer.dialogs, 0);
+  OpenSet(doc, view, SetFile("a __\n#$x#y\n1\n"));
+  world.printer.confirm = false;
+  view.OnCommand(57607);
+  EXPECT_EQ(world.printer.dialogs, 1);
+  EXPECT_EQ(world.printer.jobs, 0);
+}
+
+TEST_F(PrintCommandTest, PrintingLeavesTheDrillAsItWas) {
+  OpenSet(doc, view, SetFile("a __ __\n#$x#y\n1,2\nb __\n#$x\n1\n"));
+  view.OnCommand(ChoiceButtonId(1));
+  const auto form = world.form.texts;
+  const int blank = g_nBlank;
+  view.OnCommand(57607);
+  EXPECT_EQ(world.printer.jobs, 1);
+  ASSERT_EQ(world.printer.pages.size(), 2u);
+  EXPECT_EQ(world.printer.pages[0][1].text, "01: a __ __");
+  EXPECT_EQ(world.form.texts, form);
+  EXPECT_EQ(g_nBlank, blank);
+  EXPECT_EQ(doc.m_nPending[1], 1);
+}
+
+}  // namespace
