@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/drawn_icons.h"
+#include "app/icons.h"
 #include "res/ui_words.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "app/about_dlg.h"
-#include "app/drawn_icons.h"
+#include "app/icons.h"
 #include "app/lock_keys.h"
 #include "res/ui_words.h"
 #include "view/qt_cp932.h"

@@ -33,7 +33,7 @@ set(RENDO_UI_SOURCES
   print/qt_printer.cpp
   app/recent_file_list.cpp
   app/lock_keys.cpp
-  app/drawn_icons.cpp
+  app/icons.cpp
   app/about_dlg.cpp
   app/file_dialogs.cpp
   app/main_frame.cpp

@@ -1,5 +1,6 @@
 #include "media/bmp_decoder.h"
 
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -9,14 +10,23 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000;
 
-std::vector<std::uint32_t> ReadPalette(const BmpInfo& info, std::span<const std::uint8_t> block) {
-  std::vector<std::uint32_t> palette(static_cast<std::size_t>(info.paletteEntries));
+// Colours of every index a byte can hold; those beyond the file's table are black.
+using ColourTable = std::array<std::uint32_t, 256>;
+
+ColourTable ReadPalette(const BmpInfo& info, std::span<const std::uint8_t> block) {
+  ColourTable table;
+  table.fill(kOpaque);
   std::size_t at = info.headerSize + info.masksSize;
-  for (std::uint32_t& colour : palette) {
-    colour = kOpaque | (block[at + 2] << 16) | (block[at + 1] << 8) | block[at];
+  for (int i = 0; i < info.paletteEntries; ++i) {
+    table[i] = kOpaque | (block[at + 2] << 16) | (block[at + 1] << 8) | block[at];
     at += static_cast<std::size_t>(info.paletteEntrySize);
   }
-  return palette;
+  return table;
+}
+
+Picture BlankPicture(const BmpInfo& info, std::uint32_t colour) {
+  return {info.width, info.height,
+          std::vector<std::uint32_t>(static_cast<std::size_t>(info.width) * info.height, colour)};
 }
 
 // Row y of the picture (0 at the top) as stored in the file.
@@ -24,98 +34,107 @@ std::size_t StoredRow(const BmpInfo& info, int y) {
   return static_cast<std::size_t>(info.topDown ? y : info.height - 1 - y);
 }
 
-// One channel of a bit-field pixel brought to 8 bits, as the platform draws it: a narrower
-// channel is shifted up (5 bits give 0..248), a wider one keeps its top 8 bits.
-std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
-  if (mask == 0) return 0;
-  const int shift = std::countr_zero(mask);
-  const int bits = std::bit_width(mask >> shift);
-  const std::uint32_t value = (pixel & mask) >> shift;
-  return bits >= 8 ? value >> (bits - 8) : value << (8 - bits);
-}
+// One bit-field channel brought to 8 bits, as the platform draws it: a narrower channel is
+// shifted up (5 bits give 0..248), a wider one keeps its top 8 bits.
+struct Channel {
+  explicit Channel(std::uint32_t mask) : mask(mask) {
+    if (mask == 0) return;
+    shift = std::countr_zero(mask);
+    const int bits = std::bit_width(mask >> shift);
+    if (bits >= 8) {
+      shift += bits - 8;
+    } else {
+      widen = 8 - bits;
+    }
+  }
+  std::uint32_t operator()(std::uint32_t pixel) const {
+    return (((pixel & mask) >> shift) << widen) & 0xFF;
+  }
+  std::uint32_t mask;
+  int shift = 0;
+  int widen = 0;
+};
 
-// Indices of an uncompressed palette picture, one byte a pixel, rows top-down.
-std::vector<std::uint8_t> UnpackIndices(const BmpInfo& info, std::span<const std::uint8_t> bits) {
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(info.width) * info.height);
+void DecodeIndexed(const BmpInfo& info, std::span<const std::uint8_t> bits,
+                   const ColourTable& colours, Picture& picture) {
   const std::size_t rowBytes = BmpRowBytes(info);
   const int n = info.bitCount;
   const int perByte = 8 / n;
   const unsigned mask = (1u << n) - 1;
   for (int y = 0; y < info.height; ++y) {
     const std::uint8_t* row = bits.data() + StoredRow(info, y) * rowBytes;
-    std::uint8_t* out = indices.data() + static_cast<std::size_t>(y) * info.width;
+    std::uint32_t* out = picture.pixels.data() + static_cast<std::size_t>(y) * info.width;
+    if (n == 8) {
+      for (int x = 0; x < info.width; ++x) out[x] = colours[row[x]];
+      continue;
+    }
     for (int x = 0; x < info.width; ++x) {
       const int shift = 8 - n * (x % perByte + 1);
-      out[x] = static_cast<std::uint8_t>((row[x / perByte] >> shift) & mask);
+      out[x] = colours[(row[x / perByte] >> shift) & mask];
     }
   }
-  return indices;
 }
 
-// Indices of an RLE8 or RLE4 picture; pixels that the runs skip keep index 0.
-std::vector<std::uint8_t> DecodeRle(const BmpInfo& info, std::span<const std::uint8_t> bits) {
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(info.width) * info.height);
+// Pixels that the runs skip keep colour 0; a run or delta that leaves the picture ends it.
+void DecodeRle(const BmpInfo& info, std::span<const std::uint8_t> bits, const ColourTable& colours,
+               Picture& picture) {
   const bool rle4 = info.compression == BI_RLE4;
   int x = 0, y = 0;  // y counts rows from the bottom
-  auto put = [&](std::uint8_t index) {
-    indices[static_cast<std::size_t>(info.height - 1 - y) * info.width + x++] = index;
+  auto row = [&] {
+    return picture.pixels.data() + static_cast<std::size_t>(info.height - 1 - y) * info.width;
   };
+  auto nibble = [](int byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 0xF; };
   std::size_t at = 0;
   while (at + 1 < bits.size() && y < info.height) {
     const int count = bits[at], value = bits[at + 1];
     at += 2;
     if (count > 0) {
-      if (x + count > info.width) return indices;
-      for (int i = 0; i < count; ++i) {
-        put(rle4 ? static_cast<std::uint8_t>(i % 2 == 0 ? value >> 4 : value & 0xF)
-                 : static_cast<std::uint8_t>(value));
-      }
+      if (x + count > info.width) return;
+      std::uint32_t* out = row() + x;
+      for (int i = 0; i < count; ++i) out[i] = colours[rle4 ? nibble(value, i) : value];
+      x += count;
     } else if (value == 0) {
       x = 0, ++y;
     } else if (value == 1) {
-      return indices;
+      return;
     } else if (value == 2) {
-      if (at + 1 >= bits.size()) return indices;
+      if (at + 1 >= bits.size()) return;
       x += bits[at], y += bits[at + 1];
       at += 2;
-      if (x > info.width || y > info.height || (y == info.height && x > 0)) return indices;
+      if (x > info.width || y > info.height || (y == info.height && x > 0)) return;
     } else {
       const std::size_t bytes = rle4 ? (value + 1) / 2 : value;
-      if (x + value > info.width || at + bytes > bits.size()) return indices;
+      if (x + value > info.width || at + bytes > bits.size()) return;
+      std::uint32_t* out = row() + x;
       for (int i = 0; i < value; ++i) {
-        const std::uint8_t byte = bits[at + (rle4 ? i / 2 : i)];
-        put(rle4 ? static_cast<std::uint8_t>(i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte);
+        out[i] = colours[rle4 ? nibble(bits[at + i / 2], i) : bits[at + i]];
       }
+      x += value;
       at += (bytes + 1) / 2 * 2;  // absolute runs are padded to a word
     }
   }
-  return indices;
 }
 
-Picture Paint(const BmpInfo& info, const std::vector<std::uint8_t>& indices,
-              const std::vector<std::uint32_t>& palette) {
-  Picture picture{info.width, info.height, std::vector<std::uint32_t>(indices.size())};
-  for (std::size_t i = 0; i < indices.size(); ++i) {
-    picture.pixels[i] = indices[i] < palette.size() ? palette[indices[i]] : kOpaque;
-  }
-  return picture;
-}
-
+// Rows are appended top-down, so the pixels are written once.
 Picture DecodeDirect(const BmpInfo& info, std::span<const std::uint8_t> bits) {
-  Picture picture{info.width, info.height,
-                  std::vector<std::uint32_t>(static_cast<std::size_t>(info.width) * info.height)};
+  Picture picture{info.width, info.height, {}};
+  picture.pixels.reserve(static_cast<std::size_t>(info.width) * info.height);
   const std::size_t rowBytes = BmpRowBytes(info);
   const int bytesPerPixel = info.bitCount / 8;
+  const Channel red(info.masks[0]), green(info.masks[1]), blue(info.masks[2]);
+  const bool plainRgb = info.bitCount >= 24 && info.masks[0] == 0xFF0000 &&
+                        info.masks[1] == 0x00FF00 && info.masks[2] == 0x0000FF;
   for (int y = 0; y < info.height; ++y) {
-    const std::uint8_t* row = bits.data() + StoredRow(info, y) * rowBytes;
-    std::uint32_t* out = picture.pixels.data() + static_cast<std::size_t>(y) * info.width;
-    for (int x = 0; x < info.width; ++x) {
-      const std::uint8_t* p = row + static_cast<std::size_t>(x) * bytesPerPixel;
+    const std::uint8_t* p = bits.data() + StoredRow(info, y) * rowBytes;
+    for (int x = 0; x < info.width; ++x, p += bytesPerPixel) {
+      if (plainRgb) {
+        picture.pixels.push_back(kOpaque | (p[2] << 16) | (p[1] << 8) | p[0]);
+        continue;
+      }
       std::uint32_t value = p[0] | (p[1] << 8);
       if (bytesPerPixel >= 3) value |= p[2] << 16;
       if (bytesPerPixel == 4) value |= std::uint32_t{p[3]} << 24;
-      out[x] = kOpaque | (Channel(value, info.masks[0]) << 16) |
-               (Channel(value, info.masks[1]) << 8) | Channel(value, info.masks[2]);
+      picture.pixels.push_back(kOpaque | (red(value) << 16) | (green(value) << 8) | blue(value));
     }
   }
   return picture;
@@ -135,7 +154,12 @@ std::optional<Picture> DecodeBmp(std::span<const std::uint8_t> info,
   if (!compressed && bits.size() < BmpRowBytes(*header) * header->height) return std::nullopt;
 
   if (header->paletteEntries == 0) return DecodeDirect(*header, bits);
-  const std::vector<std::uint8_t> indices =
-      compressed ? DecodeRle(*header, bits) : UnpackIndices(*header, bits);
-  return Paint(*header, indices, ReadPalette(*header, info));
+  const ColourTable colours = ReadPalette(*header, info);
+  Picture picture = BlankPicture(*header, colours[0]);
+  if (compressed) {
+    DecodeRle(*header, bits, colours, picture);
+  } else {
+    DecodeIndexed(*header, bits, colours, picture);
+  }
+  return picture;
 }

@@ -1,7 +1,6 @@
-#include "app/drawn_icons.h"
+#include "app/icons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 #include "res/ui_words.h"
@@ -74,27 +73,11 @@ QPixmap ToolbarImage(int id) {
   return pixmap;
 }
 
-// The icon: the character 読 on a red tile.
-QPixmap AppImage(int size) {
-  QPixmap pixmap = Canvas(size, size);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xB0, 0x20, 0x30));
-  p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-  QFont font(QStringLiteral("MS UI Gothic"));
-  font.setPixelSize(size * 3 / 4);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromUtf8("読"));
-  return pixmap;
-}
-
 }  // namespace
 
 QIcon AppIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(AppImage(size));
+  for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/rendo-%1.png").arg(size));
   return icon;
 }
 
