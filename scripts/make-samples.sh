@@ -1,0 +1,98 @@
+#!/bin/sh
+# Writes the sample question set and draws and speaks its media. The results are committed,
+# so running rendo needs none of this. Needs iconv, ImageMagick, espeak-ng and sox
+# (Debian imagemagick, espeak-ng, sox, fonts-ipafont-gothic).
+set -e
+root="$(cd "$(dirname "$0")/.." && pwd)"
+samples="$root/samples"
+media="$samples/media"
+mkdir -p "$media"
+font=/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
+
+# The set, in the code page that question files use.
+iconv -f UTF-8 -t CP932 > "$samples/lesson1.txt" <<'SET'
+<<## Top ##>>
+はじめての日本語
+media/lesson1
+/ 写真と音は media/lesson1_NN.bmp と media/lesson1_NN.wav です。
+これは __ です。
+#りんご#みかん#ぶどう
+1
+わたしは がっこうへ __ 。
+#$いきます#たべます#のみます
+1
+あさ __ を たべて、 __ を のみます。
+#ごはん#おちゃ#くつ#ほん
+1,2
+あれは __?
+#やま#うみ#そら
+1
+/ 聞きとり: 絵の ます目を おすと、その ひらがなの 音が 出ます。
+きこえた ひらがなは __ です。
+##あ#い#う#え#0404060060
+1
+きこえた ことばは __ 。
+##いぬ#ねこ#とり
+1
+いち、 __ 、さん、 __ 、 __ 。
+#$に#し#ご
+1,2,3
+そらに __ が でて います。
+#たいよう#つき#ほし
+1
+「山」は __ と よみます。
+#やま#かわ#き
+1
+「ありがとう」は えいごで ____.
+#Thank you#Hello#Sorry
+1
+ダンスが __ です。
+#$すき#たかい#あおい
+1
+よるの そらに
+きれいな __ が ひかって います。
+#ほし#くも#あめ
+1
+「おはよう」は __ の あいさつです。
+#$あさ#ひる#よる
+1
+<<## End ##>>
+SET
+
+picture() {  # number, then ImageMagick drawing arguments
+  number=$1
+  shift
+  convert -size 200x140 xc:'#fffaf0' "$@" -type TrueColor "BMP3:$media/lesson1_$number.bmp"
+}
+picture 01 -fill '#d02020' -draw 'circle 100,80 100,30' -fill '#3a7d20' -draw 'ellipse 112,28 14,7 0,360' \
+  -stroke '#5a3a10' -strokewidth 4 -draw 'line 100,34 96,14'
+picture 04 -fill '#4a8a3a' -draw 'polygon 10,130 80,30 150,130' -fill '#6aaa4a' \
+  -draw 'polygon 90,130 140,60 190,130' -fill white -draw 'polygon 66,50 80,30 94,50'
+picture 08 -fill '#ffcc00' -draw 'circle 100,70 100,35' -stroke '#ffaa00' -strokewidth 5 \
+  -draw 'line 100,5 100,22' -draw 'line 100,118 100,135' -draw 'line 35,70 52,70' \
+  -draw 'line 148,70 165,70' -draw 'line 55,25 66,36' -draw 'line 145,25 134,36' \
+  -draw 'line 55,115 66,104' -draw 'line 145,115 134,104'
+picture 12 -fill '#102050' -draw 'rectangle 0,0 200,140' -fill '#ffe060' \
+  -draw 'polygon 100,15 114,55 156,55 122,80 135,122 100,97 65,122 78,80 44,55 86,55'
+# The listening grid: four cells of 60 x 60 pixels, one kana each, in an 8-bit picture.
+convert -size 240x60 xc:white -stroke '#808080' -fill none \
+  -draw 'rectangle 0,0 59,59' -draw 'rectangle 60,0 119,59' -draw 'rectangle 120,0 179,59' \
+  -draw 'rectangle 180,0 239,59' -stroke none -fill '#203080' -font "$font" -pointsize 40 \
+  -annotate +10+45 'あ' -annotate +70+45 'い' -annotate +130+45 'う' -annotate +190+45 'え' \
+  -type Palette -colors 16 "BMP3:$media/lesson1_05.bmp"
+
+sound() {  # file name, then the words
+  espeak-ng -v ja -s 120 -w "$media/raw.wav" "$2"
+  sox -q "$media/raw.wav" -r 22050 -c 1 -b 16 "$media/$1"
+  rm "$media/raw.wav"
+}
+sound lesson1_01.wav 'りんご'
+sound lesson1_08.wav 'たいよう'
+sound lesson1_13.wav 'おはよう'
+sound lesson1_05-01.wav 'あ'
+sound lesson1_05-02.wav 'い'
+sound lesson1_05-03.wav 'う'
+sound lesson1_05-04.wav 'え'
+sound lesson1_06-01.wav 'いぬ'
+sound lesson1_06-02.wav 'ねこ'
+sound lesson1_06-03.wav 'とり'
