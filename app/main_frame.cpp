@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
@@ -49,6 +50,7 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   form_ = new FormWidget;
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
   scrollArea_->setWidgetResizable(true);
   scrollArea_->setWidget(form_);
   setCentralWidget(scrollArea_);
@@ -296,6 +298,11 @@ void CMainFrame::ActivateFrame() {
 }
 
 void CMainFrame::InitialUpdate() { view_->OnInitialUpdate(); }
+
+// Keys that no control took, such as a choice key while the focus is outside the form.
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+  if (!form_->PressKey(*event)) QMainWindow::keyPressEvent(event);
+}
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   writeSettings();

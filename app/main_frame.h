@@ -55,6 +55,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

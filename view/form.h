@@ -22,6 +22,13 @@ inline constexpr int kChoiceButtons = 16;
 // Id of choice button k (1..16); the ids 1012..1014 between them belong to other controls.
 constexpr int ChoiceButtonId(int k) { return k <= 5 ? 1006 + k : 1009 + k; }
 
+// Button number of a choice button's id, or 0 for any other id.
+constexpr int ChoiceButtonNumber(int id) {
+  if (id >= ChoiceButtonId(1) && id <= ChoiceButtonId(5)) return id - 1006;
+  if (id >= ChoiceButtonId(6) && id <= ChoiceButtonId(kChoiceButtons)) return id - 1009;
+  return 0;
+}
+
 // The view's window: the form's controls found by id, and the view as a whole.
 // Texts are CP932 bytes.
 class Form {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 #include "view/form_template.h"
+#include "view/qt_choice_button.h"
+#include "view/qt_choice_keys.h"
 #include "view/qt_cp932.h"
 #include "view/rendo_view.h"
 
@@ -66,7 +68,8 @@ void FormWidget::CreateControls() {
     QWidget* control = nullptr;
     switch (t.kind) {
       case ControlKind::kPushButton: {
-        auto* button = new QPushButton(this);
+        const int number = ChoiceButtonNumber(t.id);
+        auto* button = number != 0 ? new ChoiceButton(number, this) : new QPushButton(this);
         const int id = t.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
           if (view_ != nullptr) view_->OnCommand(id);
@@ -167,6 +170,22 @@ void FormWidget::paintEvent(QPaintEvent*) {
   painter_ = &painter;
   view_->OnPaint();
   painter_ = nullptr;
+}
+
+// A key of the choice block presses its button while the button is shown; Enter and Space
+// press Next when it is shown.
+bool FormWidget::PressKey(const QKeyEvent& event) {
+  const int button = ChoiceButtonForKey(event);
+  const bool enter =
+      event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
+  const int id = button != 0 ? ChoiceButtonId(button) : enter ? IDC_NEXT : 0;
+  if (id == 0 || event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (IsVisible(id)) qobject_cast<QPushButton*>(controls_.at(id))->click();
+  return true;
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+  if (!PressKey(*event)) QWidget::keyPressEvent(event);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include "view/form.h"
 
 class CRendoView;
+class QKeyEvent;
 class QPainter;
 
 // Form template 101 as a widget: the controls laid out in dialog units of the form's font,
@@ -26,6 +27,9 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   QWidget* Control(int id) const { return controls_.at(id); }
   // The form's size in pixels.
   QSize FormSize() const;
+  // Presses the button that a key stands for (a choice key, or Enter and Space for Next);
+  // false when the key stands for none.
+  bool PressKey(const QKeyEvent& event);
 
   // Form
   void SetText(int id, const std::string& text) override;
@@ -43,6 +47,7 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QRect ToPixels(int x, int y, int width, int height) const;

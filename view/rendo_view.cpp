@@ -7,13 +7,6 @@ namespace {
 
 constexpr int ID_FILE_PRINT = 57607;
 
-// Button number of a choice button's id, or 0 for any other id.
-int ChoiceButtonOf(int id) {
-  if (id >= ChoiceButtonId(1) && id <= ChoiceButtonId(5)) return id - 1006;
-  if (id >= ChoiceButtonId(6) && id <= ChoiceButtonId(kChoiceButtons)) return id - 1009;
-  return 0;
-}
-
 }  // namespace
 
 CRendoView::CRendoView(CRendoDoc& document, const ViewServices& services)
@@ -24,7 +17,7 @@ CRendoView::~CRendoView() {
 }
 
 bool CRendoView::OnCommand(int id) {
-  if (const int button = ChoiceButtonOf(id); button != 0) {
+  if (const int button = ChoiceButtonNumber(id); button != 0) {
     OnChoice(button);
     return true;
   }

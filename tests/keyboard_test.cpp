@@ -1,0 +1,53 @@
+// Drilling with the keyboard alone.
+#include <QApplication>
+#include <QPushButton>
+
+#include "res/words.h"
+#include "ui_test_support.h"
+#include "view/qt_choice_keys.h"
+
+namespace {
+
+const std::string kSet =
+    "<<## Top ##>>\nKeys\nset\n"
+    "A __ B __\n#$x#y#z#w#v\n5,2\n"
+    "C __\n#$p#q\n2\n";
+
+// Sends a key to whatever has the focus, as a keyboard does.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target != nullptr ? target : &UiTest::Frame()->Form(), key, modifiers);
+}
+
+TEST_F(UiTest, AWholeDrillWithKeysAlone) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  FormWidget& form = Frame()->Form();
+  form.Control(ChoiceButtonId(1))->setFocus();
+  Key(Qt::Key_Q);  // button 5, the first of the second row
+  EXPECT_EQ(form.GetText(IDC_QUESTION_TEXT), "A v B __\r\n");
+  Key(Qt::Key_2, Qt::ControlModifier);  // held with Ctrl: not a choice
+  EXPECT_EQ(form.GetText(IDC_QUESTION_TEXT), "A v B __\r\n");
+  Key(Qt::Key_2);
+  ASSERT_TRUE(form.Control(IDC_NEXT)->isVisible());
+  EXPECT_TRUE(form.Control(IDC_NEXT)->hasFocus());
+  Key(Qt::Key_Return);  // Next
+  EXPECT_EQ(form.GetText(IDC_QUESTION_TEXT), "C __\r\n");
+
+  Key(Qt::Key_3);  // button 3 is hidden: nothing happens
+  EXPECT_EQ(form.GetText(IDC_QUESTION_TEXT), "C __\r\n");
+  EXPECT_FALSE(form.Control(IDC_NEXT)->isVisible());
+  Key(Qt::Key_2);
+  ASSERT_TRUE(form.Control(IDC_NEXT)->hasFocus());
+  Key(Qt::Key_Space);
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
+}
+
+TEST_F(UiTest, EachChoiceButtonTellsItsKeyWithoutChangingItsCaption) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  auto* button = qobject_cast<QPushButton*>(Frame()->Form().Control(ChoiceButtonId(1)));
+  EXPECT_EQ(button->text(), QStringLiteral("x"));  // the caption is what fills the blank
+  EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral("1")));
+  EXPECT_EQ(ChoiceKeyLabel(6), QStringLiteral("W"));  // offscreen: the US and JIS labels
+}
+
+}  // namespace
