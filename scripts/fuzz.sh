@@ -23,7 +23,12 @@ for target in loader drill grid bmp wav; do
   work="$build/corpus-$target"
   mkdir -p "$work"
   echo "fuzz_$target: replaying seeds, then ${seconds}s"
-  "$build/fuzz/fuzz_$target" -runs=0 "$seeds" $existing 2>&1 | tail -1
-  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
-    "$work" "$seeds" $existing 2>&1 | grep -E "stat::number_of_executed_units|ERROR|SUMMARY" || true
+  log="$build/fuzz_$target.log"
+  if ! "$build/fuzz/fuzz_$target" -runs=0 "$seeds" $existing > "$log" 2>&1 ||
+     ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+       "$work" "$seeds" $existing >> "$log" 2>&1; then
+    tail -40 "$log"
+    exit 1
+  fi
+  grep -E "stat::number_of_executed_units" "$log"
 done
