@@ -18,6 +18,9 @@ bool CRendoApp::InitInstance(const QStringList& arguments, const FrameSeams& sea
   QCommandLineParser parser;
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption({QStringLiteral("check"),
+                    QStringLiteral("check the question files given, print what is wrong with "
+                                   "them and open no window")});
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("question file to open"));
   parser.process(arguments);
 

@@ -6,6 +6,7 @@ set(RENDO_CORE_SOURCES
   doc/rendo_doc.cpp
   doc/file_bytes.cpp
   doc/document_manager.cpp
+  doc/question_check.cpp
   view/drill_state.cpp
   view/random_up_to.cpp
   view/question_lines.cpp
@@ -40,4 +41,5 @@ set(RENDO_UI_SOURCES
   app/file_dialogs.cpp
   app/main_frame.cpp
   app/rendo_app.cpp
+  app/check_command.cpp
 )

@@ -16,10 +16,10 @@ void CRendoDoc::Serialize(Archive& ar) {
     m_messageBox.Show(words::kNotImplemented);
     return;
   }
-  Load(ar);
+  Load(ar, nullptr);
 }
 
-void CRendoDoc::Load(Archive& ar) {
+void CRendoDoc::Load(Archive& ar, LoadListener* listener) {
   std::string_view line;
   ar.ReadString(line);
   if (line != kStartMarker) {
@@ -31,23 +31,34 @@ void CRendoDoc::Load(Archive& ar) {
   m_strTitle = line;
   ar.ReadString(line);
   m_strMediaPrefix = line;
+  int number = 3;  // of the line in hand: the header takes lines 1 to 3
 
   int n = 1;
   m_strQuestion[1].clear();
   while (ar.ReadString(line)) {
-    if (n > kMaxQuestions) break;
+    ++number;
+    if (n > kMaxQuestions) {
+      if (listener) listener->OnDropped(number);
+      break;
+    }
     if (!line.empty() && line[0] == '/') {
       // comment line
     } else if (!line.empty() && line[0] == '#') {
       m_strChoices[n] = line;
-      ar.ReadString(line);
+      const int choicesLine = number;
+      if (ar.ReadString(line)) ++number;
       m_strAnswers[n] = line;
+      if (listener) listener->OnQuestion(n, choicesLine, number);
       ++n;
       if (n <= kMaxQuestions) m_strQuestion[n].clear();
     } else {
       m_strQuestion[n].append(line).append("\r\n");
+      if (listener) listener->OnTextLine(n, number);
     }
-    if (line == kEndMarker) break;
+    if (line == kEndMarker) {
+      if (listener) listener->OnEndMarker(number);
+      break;
+    }
   }
 
   m_nCount = n - 1;

@@ -5,6 +5,19 @@
 #include "doc/document.h"
 #include "doc/message_box.h"
 
+// What the loader saw of a file, line by line (lines count from 1), for a reader that
+// reports on the file.
+class LoadListener {
+ public:
+  virtual ~LoadListener() = default;
+  virtual void OnTextLine(int question, int line) = 0;
+  // Question n's choices line and answer line.
+  virtual void OnQuestion(int question, int choicesLine, int answerLine) = 0;
+  // The first line left unread once 100 questions are in.
+  virtual void OnDropped(int line) = 0;
+  virtual void OnEndMarker(int line) = 0;
+};
+
 // One question set read from a question file, and the rotation of pending questions.
 class CRendoDoc : public Document {
  public:
@@ -13,6 +26,8 @@ class CRendoDoc : public Document {
   explicit CRendoDoc(MessageBox& messageBox) : m_messageBox(messageBox) {}
 
   void Serialize(Archive& ar) override;
+  // Loads as Serialize does, telling the listener what each line was.
+  void Load(Archive& ar, LoadListener* listener);
   bool OnNewDocument() override;
 
   int GetQuestion(std::string& text, std::string& choices, std::string& answers, int i) const;
@@ -30,7 +45,5 @@ class CRendoDoc : public Document {
   std::string m_strTitle;
 
  private:
-  void Load(Archive& ar);
-
   MessageBox& m_messageBox;
 };

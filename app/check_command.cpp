@@ -1,0 +1,97 @@
+#include "app/check_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+#include "doc/file_bytes.h"
+#include "doc/question_check.h"
+#include "res/check_words.h"
+#include "view/qt_cp932.h"
+#include "view/qt_media_files.h"
+
+namespace {
+
+// Media files by the program's names, relative to the current folder as in the drill.
+class QtMediaLookup : public MediaLookup {
+ public:
+  bool CanOpen(const std::string& name) override { return files_.CanOpen(name); }
+  std::optional<std::string> Read(const std::string& name) override { return files_.Read(name); }
+  std::optional<std::string> NameDifferingInCase(const std::string& name) override {
+    const QFileInfo wanted(MediaPath(name));
+    for (const QString& entry : wanted.dir().entryList(QDir::Files)) {
+      if (entry != wanted.fileName() &&
+          entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0) {
+        return ToCp932(entry);
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  QtMediaFiles files_;
+};
+
+// Texts from the file are CP932, or UTF-8 in a file found to be UTF-8.
+QString Describe(const Finding& finding, bool utf8) {
+  using Kind = Finding::Kind;
+  const QString message = QString::fromUtf8(check_words::Message(finding.kind));
+  const QString text = utf8 ? QString::fromStdString(finding.text) : FromCp932(finding.text);
+  QString described;
+  switch (finding.kind) {
+    case Kind::kAnswerCount:
+    case Kind::kUnderscoresLeft:
+      described = message.arg(finding.a).arg(finding.b);
+      break;
+    case Kind::kAnswerOutOfRange:
+      described = message.arg(finding.a).arg(finding.b).arg(text);
+      break;
+    case Kind::kTooManyChoices:
+      described = message.arg(finding.a);
+      break;
+    case Kind::kMediaCase:
+      described = message.arg(text, FromCp932(finding.detail));
+      break;
+    default:
+      described = message.contains(QStringLiteral("%1")) ? message.arg(text) : message;
+      break;
+  }
+  return finding.note ? QString::fromUtf8(check_words::kNote) + described : described;
+}
+
+}  // namespace
+
+int RunCheck(const QStringList& files, QTextStream& out) {
+  int result = 0;
+  const QString home = QDir::currentPath();
+  for (const QString& file : files) {
+    const FileBytes bytes = ReadFileBytes(QFile::encodeName(file).toStdString());
+    if (bytes.status != FileBytes::Status::kRead) {
+      out << file << ": "
+          << QString::fromUtf8(check_words::kCannotRead)
+                 .arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
+          << '\n';
+      result = 2;
+      continue;
+    }
+    // Media names are taken from the question file's folder, as when it is opened.
+    QDir::setCurrent(QFileInfo(file).absolutePath());
+    QtMediaLookup media;
+    bool utf8 = false;
+    for (const Finding& finding : CheckQuestionFile(bytes.bytes, media)) {
+      utf8 = utf8 || finding.kind == Finding::Kind::kUtf8Text;
+      out << file << ':' << finding.line << ": " << Describe(finding, utf8) << '\n';
+      if (!finding.note && result == 0) result = 1;
+    }
+    QDir::setCurrent(home);
+  }
+  out.flush();
+  return result;
+}
+
+bool IsCheckCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--check") == 0) return true;
+  }
+  return false;
+}

@@ -1,0 +1,280 @@
+#include "doc/question_check.h"
+
+#include <map>
+#include <set>
+
+#include "doc/rendo_doc.h"
+#include "media/bmp_decoder.h"
+#include "media/bmp_file.h"
+#include "media/picture_grid.h"
+#include "media/wav_file.h"
+#include "text/cp932.h"
+#include "view/media_names.h"
+#include "view/question_lines.h"
+
+namespace {
+
+using Kind = Finding::Kind;
+
+constexpr std::string_view kStartMarker = "<<## Top ##>>";
+
+class SilentMessageBox : public MessageBox {
+ public:
+  void Show(const std::string&) override {}
+};
+
+// The lines of each question, as the loader reported them.
+struct QuestionLines {
+  std::vector<int> text;
+  int choices = 0;
+  int answer = 0;
+};
+
+class LineRecorder : public LoadListener {
+ public:
+  void OnTextLine(int question, int line) override { questions[question].text.push_back(line); }
+  void OnQuestion(int question, int choicesLine, int answerLine) override {
+    questions[question].choices = choicesLine;
+    questions[question].answer = answerLine;
+  }
+  void OnDropped(int line) override { dropped = line; }
+  void OnEndMarker(int line) override { endMarker = line; }
+
+  std::map<int, QuestionLines> questions;
+  int dropped = 0;
+  int endMarker = 0;
+};
+
+bool HasByteOrderMark(std::string_view bytes) {
+  return bytes.starts_with("\xef\xbb\xbf") || bytes.starts_with("\xff\xfe") ||
+         bytes.starts_with("\xfe\xff");
+}
+
+// Valid UTF-8 with at least one character beyond ASCII: Shift-JIS text almost never is.
+bool IsUtf8Text(std::string_view bytes) {
+  bool beyondAscii = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const int length = lead < 0x80                    ? 1
+                       : lead >= 0xC2 && lead <= 0xDF ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+    if (length == 0 || i + length > bytes.size()) return false;
+    for (int k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    }
+    beyondAscii = beyondAscii || length > 1;
+    i += static_cast<std::size_t>(length);
+  }
+  return beyondAscii;
+}
+
+int CountLines(std::string_view bytes) {
+  LineReader reader(bytes);
+  std::string_view line;
+  int lines = 0;
+  while (reader.ReadString(line)) ++lines;
+  return lines;
+}
+
+bool IsClosingMark(char c) { return c == '.' || c == ',' || c == '?' || c == '!'; }
+
+class FileChecker {
+ public:
+  FileChecker(std::string_view bytes, MediaLookup& media) : bytes_(bytes), media_(media) {}
+
+  std::vector<Finding> Check() {
+    if (HasByteOrderMark(bytes_)) Add(1, Kind::kByteOrderMark);
+    if (IsUtf8Text(bytes_)) Add(1, Kind::kUtf8Text);
+    LineReader first(bytes_);
+    std::string_view line;
+    first.ReadString(line);
+    if (line != kStartMarker) {
+      // A marker behind a byte-order mark is told by the mark's own finding.
+      const bool markedMarker = HasByteOrderMark(bytes_) && line.ends_with(kStartMarker) &&
+                                line.size() <= kStartMarker.size() + 3;
+      if (!markedMarker) Add(1, Kind::kNoStartMarker).text = line.substr(0, 40);
+      return findings_;
+    }
+    Archive archive = Archive::ForLoading(bytes_);
+    doc_.Load(archive, &lines_);
+    CheckSet();
+    for (int i = 1; i <= doc_.m_nCount; ++i) CheckQuestion(i);
+    return findings_;
+  }
+
+ private:
+  Finding& Add(int line, Kind kind) {
+    Finding& finding = findings_.emplace_back();
+    finding.line = line;
+    finding.kind = kind;
+    return finding;
+  }
+
+  void CheckSet() {
+    if (doc_.m_strMediaPrefix.empty()) Add(3, Kind::kEmptyMediaPrefix);
+    if (lines_.dropped != 0) Add(lines_.dropped, Kind::kTooManyQuestions);
+    const auto gathering = lines_.questions.find(doc_.m_nCount + 1);
+    if (gathering != lines_.questions.end()) {
+      for (int line : gathering->second.text) {
+        if (line != lines_.endMarker) {
+          Add(line, Kind::kTrailingText);
+          break;
+        }
+      }
+    }
+    if (lines_.endMarker == 0 && lines_.dropped == 0) {
+      Add(CountLines(bytes_), Kind::kNoEndMarker).note = true;
+    }
+  }
+
+  void CheckQuestion(int i) {
+    const QuestionLines& at = lines_.questions[i];
+    const int textLine = at.text.empty() ? at.choices : at.text.front();
+    const std::string& text = doc_.m_strQuestion[i];
+    const int blanks = CheckBlanks(text, at);
+    if (blanks == 0) Add(textLine, Kind::kNoBlank);
+    const ChoicesLine choices = SplitChoicesLine(doc_.m_strChoices[i]);
+    CheckChoiceFields(doc_.m_strChoices[i], choices, at.choices);
+    CheckAnswers(doc_.m_strAnswers[i], choices, blanks, at.answer);
+    if (!doc_.m_strMediaPrefix.empty()) CheckMedia(i, choices, at.choices);
+  }
+
+  // Counts the blanks and reports those whose filling leaves underscores behind.
+  int CheckBlanks(const std::string& text, const QuestionLines& at) {
+    int blanks = 0;
+    for (std::size_t start = cp932::Find(text, " __"); start != cp932::npos;) {
+      ++blanks;
+      std::size_t underscores = 0;
+      while (start + 1 + underscores < text.size() && text[start + 1 + underscores] == '_') {
+        ++underscores;
+      }
+      const std::size_t closing = start + 1 + underscores;
+      const char close = closing < text.size() ? text[closing] : '\0';
+      const bool whole = close == ' ' || underscores == 2 ||
+                         (IsClosingMark(close) && underscores >= 3 && underscores <= 15);
+      if (!whole) {
+        Finding& finding = Add(LineOf(text, start, at), Kind::kUnderscoresLeft);
+        finding.a = static_cast<int>(underscores);
+        finding.b = static_cast<int>(underscores) - 2;
+      }
+      start = cp932::Find(text, " __", closing);
+    }
+    return blanks;
+  }
+
+  static int LineOf(const std::string& text, std::size_t position, const QuestionLines& at) {
+    std::size_t line = 0;
+    for (std::size_t end = cp932::Find(text, "\r\n"); end != cp932::npos && end < position;
+         end = cp932::Find(text, "\r\n", end + 2)) {
+      ++line;
+    }
+    return line < at.text.size() ? at.text[line] : at.choices;
+  }
+
+  void CheckChoiceFields(std::string_view line, const ChoicesLine& choices, int lineNumber) {
+    std::string_view rest = line.substr(choices.mode == ChoiceMode::kShuffled ? 1 : 2);
+    int fields = 1;
+    bool empty = rest.empty();
+    for (std::size_t hash = cp932::Find(rest, "#"); hash != cp932::npos;
+         hash = cp932::Find(rest, "#")) {
+      empty = empty || hash == 0 || hash + 1 == rest.size();
+      ++fields;
+      rest.remove_prefix(hash + 1);
+    }
+    if (empty) Add(lineNumber, Kind::kEmptyChoice);
+    if (fields > kChoiceButtons) Add(lineNumber, Kind::kTooManyChoices).a = fields;
+    if (!choices.gridSpec.empty()) CheckGrid(choices.gridSpec, lineNumber);
+  }
+
+  // A listening question's ten-byte last field is taken as a grid: it should read as one.
+  void CheckGrid(const std::string& spec, int lineNumber) {
+    bool digits = true;
+    for (char c : spec) digits = digits && c >= '0' && c <= '9';
+    if (!digits) {
+      Add(lineNumber, Kind::kTenByteLastChoice).text = spec;
+      return;
+    }
+    const PictureGrid grid = ReadPictureGrid(spec);
+    if (grid.count == 0 || grid.columns == 0 || grid.width == 0 || grid.height == 0) {
+      Add(lineNumber, Kind::kBadGrid).text = spec;
+    }
+  }
+
+  void CheckAnswers(const std::string& line, const ChoicesLine& choices, int blanks,
+                    int lineNumber) {
+    int key[kBlankTableSize] = {};
+    const int read = ReadAnswerLine(line, key);
+    int answers = 1;
+    for (std::size_t comma = cp932::Find(line, ","), from = 0; comma != cp932::npos && comma > from;
+         from = comma + 1, comma = cp932::Find(line, ",", from)) {
+      ++answers;
+    }
+    if (answers != blanks) {
+      Finding& finding = Add(lineNumber, Kind::kAnswerCount);
+      finding.a = answers;
+      finding.b = blanks;
+    }
+    for (int m = 1; m <= read; ++m) {
+      if (choices.mode == ChoiceMode::kListening && m == 1) continue;  // the drawn choice
+      if (key[m] >= 1 && key[m] <= choices.count) continue;
+      Finding& finding = Add(lineNumber, Kind::kAnswerOutOfRange);
+      finding.a = m;
+      finding.b = key[m];
+      finding.text = std::to_string(choices.count);
+    }
+  }
+
+  void CheckMedia(int i, const ChoicesLine& choices, int lineNumber) {
+    const std::string& prefix = doc_.m_strMediaPrefix;
+    CheckFile(MediaName(prefix, "_%.2d.bmp", i), lineNumber, false);
+    std::set<int> sounds;
+    if (choices.mode == ChoiceMode::kListening) {
+      for (int c = 1; c <= choices.count; ++c) sounds.insert(c);
+      if (!choices.gridSpec.empty()) {
+        for (int c = 1; c <= ReadPictureGrid(choices.gridSpec).count; ++c) sounds.insert(c);
+      }
+    } else {
+      CheckFile(MediaName(prefix, "_%.2d.wav", i), lineNumber, false);
+    }
+    for (int c : sounds) CheckFile(MediaName(prefix, "_%.2d-%.2d.wav", i, c), lineNumber, true);
+  }
+
+  // A file that is there must be usable; one that is needed must be there.
+  void CheckFile(const std::string& name, int lineNumber, bool needed) {
+    if (const std::optional<std::string> bytes = media_.Read(name)) {
+      const bool picture = name.ends_with(".bmp");
+      const bool usable = picture ? Drawable(*bytes) : PrepareWav(*bytes).has_value();
+      if (!usable) {
+        Add(lineNumber, picture ? Kind::kUndrawablePicture : Kind::kUnplayableSound).text = name;
+      }
+      return;
+    }
+    if (const std::optional<std::string> onDisk = media_.NameDifferingInCase(name)) {
+      Finding& finding = Add(lineNumber, Kind::kMediaCase);
+      finding.text = name;
+      finding.detail = *onDisk;
+    } else if (needed) {
+      Add(lineNumber, Kind::kMissingMedia).text = name;
+    }
+  }
+
+  static bool Drawable(const std::string& bytes) {
+    const std::optional<BmpFile> file = ReadBmpFile(bytes);
+    return file && DecodeBmp(file->info, file->bits).has_value();
+  }
+
+  std::string_view bytes_;
+  MediaLookup& media_;
+  SilentMessageBox box_;
+  CRendoDoc doc_{box_};
+  LineRecorder lines_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> CheckQuestionFile(std::string_view bytes, MediaLookup& media) {
+  return FileChecker(bytes, media).Check();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "view/media_files.h"
+
+// The media files of a set as the checker looks for them.
+class MediaLookup : public MediaFiles {
+ public:
+  // The name of a file on disk that differs from name only by the case of its letters.
+  virtual std::optional<std::string> NameDifferingInCase(const std::string& name) = 0;
+};
+
+// What is wrong with a question file, or worth a note, found with the loader's and the
+// drill's own rules.
+struct Finding {
+  enum class Kind {
+    kByteOrderMark,
+    kUtf8Text,
+    kNoStartMarker,  // text: the first line
+    kEmptyMediaPrefix,
+    kNoEndMarker,  // a note
+    kTooManyQuestions,
+    kTrailingText,
+    kNoBlank,
+    kAnswerCount,       // a: answers, b: blanks
+    kAnswerOutOfRange,  // a: the answer's place, b: its number, text: the choices' count
+    kEmptyChoice,
+    kTooManyChoices,     // a: fields
+    kTenByteLastChoice,  // text: the field
+    kBadGrid,            // text: the specification
+    kUnderscoresLeft,    // a: underscores, b: those left after the filling
+    kMissingMedia,       // text: the name
+    kMediaCase,          // text: the name, detail: the name on disk
+    kUndrawablePicture,  // text: the name
+    kUnplayableSound,    // text: the name
+  };
+  int line = 0;
+  Kind kind{};
+  int a = 0, b = 0;
+  std::string text;  // CP932 bytes from the file
+  std::string detail;
+  bool note = false;  // worth knowing, but not a fault
+  bool operator==(const Finding&) const = default;
+};
+
+std::vector<Finding> CheckQuestionFile(std::string_view bytes, MediaLookup& media);

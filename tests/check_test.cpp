@@ -1,0 +1,151 @@
+// rendo --check on a table of small files: the lines each must produce and its exit code.
+#include "app/check_command.h"
+#include "bmp_builder.h"
+#include "ui_test_support.h"
+#include "view/qt_cp932.h"
+
+namespace {
+
+struct CheckCase {
+  const char* name;
+  std::string file;                // UTF-8 here; written in CP932 unless raw
+  std::vector<const char*> lines;  // after "set.txt:"
+  int exitCode;
+  bool raw = false;  // written as it stands
+};
+
+const std::string kTop = "<<## Top ##>>\nT\nP\n";
+const std::string kEnd = "<<## End ##>>\n";
+
+std::vector<CheckCase> Cases() {
+  return {
+      {"clean", kTop + "a __ b\n#x#y\n1\n" + kEnd, {}, 0},
+      {"no end marker is a note",
+       kTop + "a __\n#x#y\n1\n",
+       {"6: 注意: 終わりの印 \"<<## End ##>>\" がありません。ファイルの終わりまで読みます"},
+       0},
+      {"byte-order mark",
+       "\xef\xbb\xbf" + kTop,
+       {"1: ファイルの先頭にバイト順マーク (BOM) があるため、問題ファイルとして読めません。BOM "
+        "なしの Shift-JIS "
+        "(CP932) で保存してください",
+        "1: UTF-8 で保存されています。Shift-JIS (CP932) で保存してください"},
+       1,
+       true},
+      {"UTF-8 first line",
+       "これは\nT\nP\n",
+       {"1: UTF-8 で保存されています。Shift-JIS (CP932) で保存してください",
+        "1: 1 行目が \"<<## Top ##>>\" ではなく \"これは\" です。問題ファイルとして読めません"},
+       1,
+       true},
+      {"UTF-8 text",
+       kTop + "これは __ です。\n#ペン#本\n1\n" + kEnd,
+       {"1: UTF-8 で保存されています。Shift-JIS (CP932) で保存してください"},
+       1,
+       true},
+      {"another first line",
+       "Top\nT\nP\n",
+       {"1: 1 行目が \"<<## Top ##>>\" ではなく \"Top\" です。問題ファイルとして読めません"},
+       1},
+      {"empty media prefix",
+       "<<## Top ##>>\nT\n\na __\n#x#y\n1\n" + kEnd,
+       {"3: 3 行目 (絵と音のファイル名の前半) が空です。この問題集は開いても読み込まれません"},
+       1},
+      {"text after the last answer",
+       kTop + "a __\n#x#y\n1\nstray\n" + kEnd,
+       {"7: 最後の答えの行の後に、選択肢の行のない文があります。問題として数えられません"},
+       1},
+      {"no blank, and answers against blanks",
+       kTop + "no blank\n#x#y\n1\nA __ B __\n#x#y\n1\n" + kEnd,
+       {"4: 問題文に解答箇所 \" __\" (半角空白と半角アンダーバー 2 個) がありません",
+        "6: 答えが 1 個ありますが、解答箇所は 0 個です",
+        "9: 答えが 1 個ありますが、解答箇所は 2 個です"},
+       1},
+      {"answer outside the choices",
+       kTop + "a __ __\n#$x#y\n3,0\n" + kEnd,
+       {"6: 1 番目の答え 3 は、選択肢の番号 1～2 の外です",
+        "6: 2 番目の答え 0 は、選択肢の番号 1～2 の外です"},
+       1},
+      {"empty choice field and too many choices",
+       kTop + "a __\n#x##y\n1\nb __\n#1#2#3#4#5#6#7#8#9#10#11#12#13#14#15#16#17\n1\n" + kEnd,
+       {"5: 空の選択肢があります (\"#\" が続いているか、行が \"#\" で終わっています)",
+        "8: 選択肢が 17 個あります。ボタンは 16 個までで、16 番目のボタンに残りがまとめて入ります"},
+       1},
+      {"ten-byte last choice of a listening question",
+       kTop + "a __\n##x#こんにちは\n1\n" + kEnd,
+       {"5: 聞き取り問題の最後の選択肢 \"こんにちは\" はちょうど 10 "
+        "バイトなので、絵のます目の指定として読まれます",
+        "5: ファイル P_01-01.wav がありません"},
+       1},
+      {"grid that reads 0",
+       kTop + "a __\n##x#0403000060\n1\n" + kEnd,
+       {"5: 絵のます目の指定 \"0403000060\" に 0 の欄があります。ます目を押しても音は出ません",
+        "5: ファイル P_01-01.wav がありません", "5: ファイル P_01-02.wav がありません",
+        "5: ファイル P_01-03.wav がありません", "5: ファイル P_01-04.wav がありません"},
+       1},
+      {"underscores left after the filling",
+       kTop + "a ____。\nb ________________.\n#x\n1,1\n" + kEnd,
+       {"4: 解答箇所のアンダーバー 4 個のうち 2 個が、答えを入れた後も残ります",
+        "5: 解答箇所のアンダーバー 16 個のうち 14 個が、答えを入れた後も残ります"},
+       1},
+  };
+}
+
+class CheckTest : public UiTest {
+ protected:
+  int Check(const std::string& file, bool raw, QStringList& lines) {
+    const QString path = Write("set.txt", raw ? file : ToCp932(QString::fromStdString(file)));
+    QString output;
+    QTextStream out(&output);
+    const int code = RunCheck({path}, out);
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(line.startsWith(path + QLatin1Char(':'))) << line.toStdString();
+      lines << line.mid(path.size() + 1);
+    }
+    return code;
+  }
+};
+
+TEST_F(CheckTest, FindingsAndExitCodes) {
+  for (const CheckCase& c : Cases()) {
+    QStringList lines;
+    EXPECT_EQ(Check(c.file, c.raw, lines), c.exitCode) << c.name;
+    QStringList expected;
+    for (const char* line : c.lines) expected << QString::fromUtf8(line);
+    EXPECT_EQ(lines, expected) << c.name << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+TEST_F(CheckTest, MediaByTheNamesTheProgramOpens) {
+  WriteFile(folder.path() / "P_01.BMP", BuildBmp({1, 1, 24, 0, 40, {}, std::string(4, '\0')}));
+  WriteFile(folder.path() / "P_02.bmp", "BM broken");
+  WriteFile(folder.path() / "P_03-01.wav", "RIFF");
+  QStringList lines;
+  const std::string body = "a __\n#x\n1\nb __\n#x\n1\nc __\n##x#y\n1\n";
+  EXPECT_EQ(Check(kTop + body + kEnd, false, lines), 1);
+  EXPECT_EQ(
+      lines,
+      (QStringList{
+          QString::fromUtf8(
+              "5: ファイル P_01.bmp はありませんが、大文字と小文字だけが違う P_01.BMP があります"),
+          QString::fromUtf8("8: 絵のファイル P_02.bmp は表示できない BMP です"),
+          QString::fromUtf8("11: 音のファイル P_03-01.wav は再生できない WAV です"),
+          QString::fromUtf8("11: ファイル P_03-02.wav がありません"),
+      }));
+}
+
+TEST_F(CheckTest, MoreThanAHundredQuestionsAndAnUnreadableFile) {
+  std::string body;
+  for (int i = 1; i <= 101; ++i) body += "q __\n#x\n1\n";
+  QStringList lines;
+  EXPECT_EQ(Check(kTop + body + kEnd, false, lines), 1);
+  EXPECT_EQ(lines, QStringList{QString::fromUtf8(
+                       "304: 問題が 100 を超えています。この行から後は読み込まれません")});
+
+  QString output;
+  QTextStream out(&output);
+  EXPECT_EQ(RunCheck({Path("missing.txt")}, out), 2);
+  EXPECT_TRUE(output.contains(QString::fromUtf8("ファイルを読めません")));
+}
+
+}  // namespace
