@@ -88,10 +88,3 @@ int RunCheck(const QStringList& files, QTextStream& out) {
   out.flush();
   return result;
 }
-
-bool IsCheckCommand(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--check") == 0) return true;
-  }
-  return false;
-}

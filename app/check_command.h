@@ -6,6 +6,3 @@
 // rendo --check FILE...: one line "FILE:LINE: message" for each finding. 0 when every file
 // is clean, 1 when there are findings, 2 when a file cannot be read.
 int RunCheck(const QStringList& files, QTextStream& out);
-
-// Whether the command line asks for the checker, which opens no window.
-bool IsCheckCommand(int argc, char** argv);

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include "app/command_line.h"
 #include "res/ui_words.h"
 
 CRendoApp::CRendoApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -16,12 +17,7 @@ bool CRendoApp::InitInstance(const QStringList& arguments, const FrameSeams& sea
   setOrganizationName(QString::fromUtf8(ui_words::kSettingsKey));
 
   QCommandLineParser parser;
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addOption({QStringLiteral("check"),
-                    QStringLiteral("check the question files given, print what is wrong with "
-                                   "them and open no window")});
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("question file to open"));
+  AddRendoOptions(parser);
   parser.process(arguments);
 
   frame_ = std::make_unique<CMainFrame>(seams);

@@ -42,4 +42,5 @@ set(RENDO_UI_SOURCES
   app/main_frame.cpp
   app/rendo_app.cpp
   app/check_command.cpp
+  app/command_line.cpp
 )
