@@ -21,11 +21,11 @@ void WaitForFirstSample(SDL_AudioDeviceID device, Uint32 queued) {
 }
 
 void Floor(benchmark::State& state, int) {
-  SDL_AudioSpec spec{};
-  spec.freq = 22050, spec.format = AUDIO_S16LSB, spec.channels = 1, spec.samples = 4096;
+  SDL_AudioSpec format{};
+  format.freq = 22050, format.format = AUDIO_S16LSB, format.channels = 1, format.samples = 4096;
   for (auto _ : state) {
     state.PauseTiming();
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     state.ResumeTiming();
     SDL_QueueAudio(device, g_samples.data(), static_cast<Uint32>(g_samples.size()));
     SDL_PauseAudioDevice(device, 0);

@@ -189,16 +189,16 @@ class FileChecker {
   }
 
   // A listening question's ten-byte last field is taken as a grid: it should read as one.
-  void CheckGrid(const std::string& spec, int lineNumber) {
+  void CheckGrid(const std::string& gridText, int lineNumber) {
     bool digits = true;
-    for (char c : spec) digits = digits && c >= '0' && c <= '9';
+    for (char c : gridText) digits = digits && c >= '0' && c <= '9';
     if (!digits) {
-      Add(lineNumber, Kind::kTenByteLastChoice).text = spec;
+      Add(lineNumber, Kind::kTenByteLastChoice).text = gridText;
       return;
     }
-    const PictureGrid grid = ReadPictureGrid(spec);
+    const PictureGrid grid = ReadPictureGrid(gridText);
     if (grid.count == 0 || grid.columns == 0 || grid.width == 0 || grid.height == 0) {
-      Add(lineNumber, Kind::kBadGrid).text = spec;
+      Add(lineNumber, Kind::kBadGrid).text = gridText;
     }
   }
 

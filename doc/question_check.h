@@ -31,7 +31,7 @@ struct Finding {
     kEmptyChoice,
     kTooManyChoices,     // a: fields
     kTenByteLastChoice,  // text: the field
-    kBadGrid,            // text: the specification
+    kBadGrid,            // text: the grid's ten bytes
     kUnderscoresLeft,    // a: underscores, b: those left after the filling
     kMissingMedia,       // text: the name
     kMediaCase,          // text: the name, detail: the name on disk

@@ -1,4 +1,4 @@
-// A grid specification (the first ten bytes), then presses as pairs of 16-bit coordinates.
+// A grid (the first ten bytes), then presses as pairs of 16-bit coordinates.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

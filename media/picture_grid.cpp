@@ -3,9 +3,9 @@
 #include "media/picture.h"
 #include "text/ascii_number.h"
 
-PictureGrid ReadPictureGrid(std::string_view spec) {
-  return {ReadNumber(spec.substr(0, 2)), ReadNumber(spec.substr(2, 2)),
-          ReadNumber(spec.substr(4, 3)), ReadNumber(spec.substr(7, 3))};
+PictureGrid ReadPictureGrid(std::string_view text) {
+  return {ReadNumber(text.substr(0, 2)), ReadNumber(text.substr(2, 2)),
+          ReadNumber(text.substr(4, 3)), ReadNumber(text.substr(7, 3))};
 }
 
 int GridCellAt(const PictureGrid& grid, int x, int y) {

@@ -11,8 +11,8 @@ struct PictureGrid {
   int height = 0;
 };
 
-// Reads a ten-byte specification: count (2 bytes), columns (2), width (3), height (3).
-PictureGrid ReadPictureGrid(std::string_view spec);
+// Reads the ten bytes of a grid: count (2 bytes), columns (2), width (3), height (3).
+PictureGrid ReadPictureGrid(std::string_view text);
 
 // The cell under the view's pixel (x, y), or 0 for none (a grid without a cell size has
 // no cells).

@@ -30,13 +30,13 @@ int SdlSoundDevice::Open(const std::string& name) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(kNoDevice);
     audioStarted_ = true;
   }
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   SDL_RWops* stream = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
-  if (SDL_LoadWAV_RW(stream, 1, &spec, &samples_, &length_) == nullptr) {
+  if (SDL_LoadWAV_RW(stream, 1, &format, &samples_, &length_) == nullptr) {
     samples_ = nullptr;
     return Fail(kCannotOpen);
   }
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (device_ == 0) {
     Release();
     return Fail(kNoDevice);

@@ -20,28 +20,28 @@ inline void PutLe(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-inline std::string BuildBmp(const BmpSpec& spec) {
+inline std::string BuildBmp(const BmpSpec& bmp) {
   std::string info;
-  PutLe(info, spec.headerSize, 4);
-  PutLe(info, static_cast<std::uint32_t>(spec.width), 4);
-  PutLe(info, static_cast<std::uint32_t>(spec.height), 4);
+  PutLe(info, bmp.headerSize, 4);
+  PutLe(info, static_cast<std::uint32_t>(bmp.width), 4);
+  PutLe(info, static_cast<std::uint32_t>(bmp.height), 4);
   PutLe(info, 1, 2);
-  PutLe(info, spec.bitCount, 2);
-  PutLe(info, spec.compression, 4);
-  PutLe(info, spec.pixels.size(), 4);
+  PutLe(info, bmp.bitCount, 2);
+  PutLe(info, bmp.compression, 4);
+  PutLe(info, bmp.pixels.size(), 4);
   PutLe(info, 2835, 4);
   PutLe(info, 2835, 4);
-  PutLe(info, spec.palette.size(), 4);
+  PutLe(info, bmp.palette.size(), 4);
   PutLe(info, 0, 4);
-  for (std::uint32_t mask : spec.masks) {
-    if (info.size() < spec.headerSize) PutLe(info, mask, 4);
+  for (std::uint32_t mask : bmp.masks) {
+    if (info.size() < bmp.headerSize) PutLe(info, mask, 4);
   }
-  info.resize(spec.headerSize, '\0');
-  for (std::uint32_t colour : spec.palette) PutLe(info, colour, 4);
+  info.resize(bmp.headerSize, '\0');
+  for (std::uint32_t colour : bmp.palette) PutLe(info, colour, 4);
   std::string file = "BM";
   const std::size_t offBits = 14 + info.size();
-  PutLe(file, offBits + spec.pixels.size(), 4);
+  PutLe(file, offBits + bmp.pixels.size(), 4);
   PutLe(file, 0, 4);
   PutLe(file, offBits, 4);
-  return file + info + spec.pixels;
+  return file + info + bmp.pixels;
 }

@@ -20,7 +20,7 @@ using Pixels = std::vector<std::uint32_t>;
 
 struct DecodeCase {
   const char* name;
-  BmpSpec spec;
+  BmpSpec bmp;
   Pixels expected;  // top-down
 };
 
@@ -65,7 +65,7 @@ std::vector<DecodeCase> DecodeCases() {
 
 TEST(DecodeBmpTest, DepthsAndCompressions) {
   for (const DecodeCase& c : DecodeCases()) {
-    const std::optional<Picture> picture = Decode(BuildBmp(c.spec));
+    const std::optional<Picture> picture = Decode(BuildBmp(c.bmp));
     ASSERT_TRUE(picture) << c.name;
     EXPECT_EQ(picture->pixels, c.expected) << c.name;
   }
@@ -88,7 +88,7 @@ TEST(DecodeBmpTest, RefusesWhatCannotBeDrawnSafely) {
   offBitsInHeader[10] = 20;
   EXPECT_FALSE(Decode(offBitsInHeader));
 
-  auto refused = [](BmpSpec spec, const char* why) { EXPECT_FALSE(Decode(BuildBmp(spec))) << why; };
+  auto refused = [](BmpSpec bmp, const char* why) { EXPECT_FALSE(Decode(BuildBmp(bmp))) << why; };
   refused({0, 2, 24, 0, 40, {}, ""}, "width 0");
   refused({2, 0, 24, 0, 40, {}, ""}, "height 0");
   refused({-2, 2, 24, 0, 40, {}, std::string(16, '\0')}, "negative width");

@@ -80,10 +80,10 @@ TEST_F(SoundPlaybackTest, GridPressesPlayTheCellsSound) {
 
 TEST_F(SoundPlaybackTest, OnlyATenByteSpecificationWithACellSizePutsAGridInForce) {
   doc.m_nCurrent = 1;
-  for (const char* spec : {"060310008", "06031000800", "0603000080", "0603100 xx"}) {
-    g_strGridSpec = spec;
+  for (const char* grid : {"060310008", "06031000800", "0603000080", "0603100 xx"}) {
+    g_strGridSpec = grid;
     view->OnLButtonDown(465, 175);
-    EXPECT_TRUE(world.sound.log.empty()) << spec;
+    EXPECT_TRUE(world.sound.log.empty()) << grid;
   }
   // After ClearForm the grid stays, and the name has an empty prefix and question 0.
   g_strGridSpec = "0603100080";
