@@ -1,11 +1,11 @@
 #include "app/about_dlg.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 #include "app/icons.h"
 #include "res/ui_words.h"
+#include "view/qt_dialog_units.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(ui_words::kAboutCaption));

@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::size_t kFileSize = 64u << 20;
 
-class SilentMessageBox : public MessageBox {
- public:
-  void Show(const std::string&) override {}
-};
-
 // A question file of about kFileSize bytes: a few very long lines, or very many short ones.
 std::filesystem::path MakeFile(bool longLines) {
   const auto path = std::filesystem::temp_directory_path() /

@@ -8,3 +8,9 @@ class MessageBox {
   virtual ~MessageBox() = default;
   virtual void Show(const std::string& text) = 0;
 };
+
+// For readers that report by other means: shows nothing.
+class SilentMessageBox : public MessageBox {
+ public:
+  void Show(const std::string&) override {}
+};

@@ -18,11 +18,6 @@ using Kind = Finding::Kind;
 
 constexpr std::string_view kStartMarker = "<<## Top ##>>";
 
-class SilentMessageBox : public MessageBox {
- public:
-  void Show(const std::string&) override {}
-};
-
 // The lines of each question, as the loader reported them.
 struct QuestionLines {
   std::vector<int> text;

@@ -5,13 +5,6 @@
 
 #include "doc/rendo_doc.h"
 
-namespace {
-class SilentMessageBox : public MessageBox {
- public:
-  void Show(const std::string&) override {}
-};
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static SilentMessageBox box;
   static CRendoDoc doc(box);  // kept, so that later files load over earlier ones

@@ -1,6 +1,5 @@
 #include "view/qt_form_widget.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -41,26 +40,16 @@ QString DisplayText(const std::string& bytes) {
 
 }  // namespace
 
-FormWidget::FormWidget(QWidget* parent) : QWidget(parent), font_(FormFont()) {
+FormWidget::FormWidget(QWidget* parent) : QWidget(parent), font_(FormFont()), units_(font_) {
   setFont(font_);
-  // The platform rule: base units from the average width of A-Z a-z and the font height.
-  const QFontMetrics metrics(font_);
-  const int letters = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  baseX_ = (letters / 26 + 1) / 2;
-  baseY_ = metrics.height();
   setAutoFillBackground(true);
   CreateControls();
   setMinimumSize(FormSize());
 }
 
-QRect FormWidget::ToPixels(int x, int y, int width, int height) const {
-  auto scaleX = [this](int v) { return (v * baseX_ + 2) / 4; };
-  auto scaleY = [this](int v) { return (v * baseY_ + 4) / 8; };
-  return QRect(scaleX(x), scaleY(y), scaleX(width), scaleY(height));
+QSize FormWidget::FormSize() const {
+  return units_.ToPixels(0, 0, kFormWidthDlu, kFormHeightDlu).size();
 }
-
-QSize FormWidget::FormSize() const { return ToPixels(0, 0, kFormWidthDlu, kFormHeightDlu).size(); }
 
 void FormWidget::CreateControls() {
   QWidget* previous = nullptr;
@@ -110,7 +99,7 @@ void FormWidget::CreateControls() {
       control->setPalette(palette);
     }
     control->setObjectName(QStringLiteral("control%1").arg(t.id));
-    control->setGeometry(ToPixels(t.x, t.y, t.width, t.height));
+    control->setGeometry(units_.ToPixels(t.x, t.y, t.width, t.height));
     control->setEnabled(t.enabled);
     control->setFocusPolicy(t.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (const auto name = kAccessibleNames.find(t.id); name != kAccessibleNames.end()) {

@@ -8,6 +8,7 @@
 
 #include "media/picture.h"
 #include "view/form.h"
+#include "view/qt_dialog_units.h"
 
 class CRendoView;
 class QKeyEvent;
@@ -50,14 +51,12 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QRect ToPixels(int x, int y, int width, int height) const;
   void CreateControls();
 
   CRendoView* view_ = nullptr;
   std::function<void()> shrinkFrame_;
   QFont font_;
-  int baseX_ = 8;  // horizontal dialog base unit, pixels
-  int baseY_ = 16;
+  DialogUnits units_;
   std::map<int, QWidget*> controls_;
   std::map<int, std::string> texts_;
   QPainter* painter_ = nullptr;  // while a paint event runs
