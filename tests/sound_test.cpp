@@ -112,7 +112,15 @@ TEST_F(SoundTest, RefusesAFileWhoseChunksClaimMoreThanItHolds) {
   EXPECT_NE(device.Open(Write("missing-dir/none.wav", "")), 0);
 }
 
+TEST_F(SoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingFails) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlSoundDevice device;
+  EXPECT_NE(device.Open(Write("tone.wav", Wav(ToneSamples()))), 0);
+  EXPECT_EQ(device.Close(), 0);
+}
+
 TEST_F(SoundTest, InvalidFilesPlayNothingAndValidFilesPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // closing a disk device takes a third of a second
   SdlSoundDevice device;
   for (const auto& entry : fs::directory_iterator(kWavCorpus / "invalid")) {
     if (entry.path().extension() != ".wav") continue;
