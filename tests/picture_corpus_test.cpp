@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The corpus stands beside the repository in the workplace; a lone clone has none.
 const fs::path kSuite = fs::path(RENDO_CORPORA) / "bmpsuite-2.8";
 
 std::string ReadAll(const fs::path& path) {
@@ -51,6 +52,7 @@ int Differences(const Picture& picture, const fs::path& path) {
 }
 
 TEST(PictureCorpusTest, EveryGoodFileIsDrawnAsQtDrawsIt) {
+  if (!fs::exists(kSuite)) GTEST_SKIP() << kSuite << " is not here";
   for (const fs::path& path : Files("g")) {
     const std::optional<Picture> picture = Decode(path);
     ASSERT_TRUE(picture) << path;
@@ -92,6 +94,7 @@ const std::map<std::string, bool> kBadFileDrawn = {
 };
 
 TEST(PictureCorpusTest, BadFilesAreRefusedOrDrawnSafely) {
+  if (!fs::exists(kSuite)) GTEST_SKIP() << kSuite << " is not here";
   for (const fs::path& path : Files("b")) {
     const auto decision = kBadFileDrawn.find(path.filename().string());
     ASSERT_NE(decision, kBadFileDrawn.end()) << path << " has no decision";
@@ -165,6 +168,7 @@ const std::map<std::string, QuestionableDecision> kQuestionable = {
 };
 
 TEST(PictureCorpusTest, QuestionableFilesAsDecided) {
+  if (!fs::exists(kSuite)) GTEST_SKIP() << kSuite << " is not here";
   for (const fs::path& path : Files("q")) {
     const auto decision = kQuestionable.find(path.filename().string());
     ASSERT_NE(decision, kQuestionable.end()) << path << " has no decision";

@@ -120,6 +120,7 @@ TEST_F(SoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingFails) {
 }
 
 TEST_F(SoundTest, InvalidFilesPlayNothingAndValidFilesPlay) {
+  if (!fs::exists(kWavCorpus)) GTEST_SKIP() << kWavCorpus << " is not here";
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // closing a disk device takes a third of a second
   SdlSoundDevice device;
   for (const auto& entry : fs::directory_iterator(kWavCorpus / "invalid")) {
