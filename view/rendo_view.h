@@ -37,7 +37,6 @@ class CRendoView {
   CRendoView(const CRendoView&) = delete;
   CRendoView& operator=(const CRendoView&) = delete;
 
-
   // The message map: a command from control id; false when the view has no handler.
   bool OnCommand(int id);
 
