@@ -1,6 +1,7 @@
 #include "doc/rendo_doc.h"
 
 #include <string_view>
+#include <vector>
 
 #include "res/words.h"
 
@@ -34,7 +35,17 @@ void CRendoDoc::Load(Archive& ar, LoadListener* listener) {
   int number = 3;  // of the line in hand: the header takes lines 1 to 3
 
   int n = 1;
-  m_strQuestion[1].clear();
+  // The text lines of the question being gathered: its text is joined once it is complete,
+  // so that a long text is copied once rather than at every growth.
+  std::vector<std::string_view> text;
+  const auto setText = [&] {
+    std::size_t size = 0;
+    for (std::string_view part : text) size += part.size() + 2;
+    m_strQuestion[n].clear();
+    m_strQuestion[n].reserve(size);
+    for (std::string_view part : text) m_strQuestion[n].append(part).append("\r\n");
+    text.clear();
+  };
   while (ar.ReadString(line)) {
     ++number;
     if (n > kMaxQuestions) {
@@ -44,15 +55,15 @@ void CRendoDoc::Load(Archive& ar, LoadListener* listener) {
     if (!line.empty() && line[0] == '/') {
       // comment line
     } else if (!line.empty() && line[0] == '#') {
+      setText();
       m_strChoices[n] = line;
       const int choicesLine = number;
       if (ar.ReadString(line)) ++number;
       m_strAnswers[n] = line;
       if (listener) listener->OnQuestion(n, choicesLine, number);
       ++n;
-      if (n <= kMaxQuestions) m_strQuestion[n].clear();
     } else {
-      m_strQuestion[n].append(line).append("\r\n");
+      text.push_back(line);
       if (listener) listener->OnTextLine(n, number);
     }
     if (line == kEndMarker) {
@@ -61,6 +72,7 @@ void CRendoDoc::Load(Archive& ar, LoadListener* listener) {
     }
   }
 
+  if (n <= kMaxQuestions) setText();  // the question being gathered, which is not counted
   m_nCount = n - 1;
   m_nCurrent = 1;
   for (int i = 1; i <= m_nCount; ++i) m_nPending[i] = i;
