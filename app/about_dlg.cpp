@@ -6,10 +6,11 @@
 #include "app/icons.h"
 #include "res/ui_words.h"
 #include "view/qt_dialog_units.h"
+#include "view/qt_system_font.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(ui_words::kAboutCaption));
-  QFont font(QStringLiteral("MS UI Gothic"), 9);
+  const QFont font = SystemFont(9);
   setFont(font);
   // Dialog units of the box's font, as the form's are.
   const QFontMetrics metrics(font);

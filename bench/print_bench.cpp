@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "ratio_reporter.h"
 #include "res/ui_words.h"
+#include "view/qt_system_font.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Floor(benchmark::State& state, int) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(PdfPath());
     QPainter painter(&printer);
-    painter.setFont(QFont(QStringLiteral("MS UI Gothic"), 12));
+    painter.setFont(SystemFont(12));
     for (int page = 0; page < 6; ++page) {
       if (page > 0) printer.newPage();
       for (int i = 0; i < 70; ++i)

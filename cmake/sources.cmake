@@ -30,6 +30,7 @@ set(RENDO_UI_SOURCES
   view/qt_message_box.cpp
   view/qt_media_files.cpp
   view/qt_dialog_units.cpp
+  view/qt_system_font.cpp
   view/qt_choice_keys.cpp
   view/qt_choice_button.cpp
   view/qt_form_widget.cpp

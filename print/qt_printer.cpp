@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "view/qt_cp932.h"
+#include "view/qt_system_font.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ double QtPrinter::DevicePerTwip() const {
 void QtPrinter::StartDoc() {
   painter_.begin(printer_.get());
   pagesStarted_ = 0;
-  QFont font(QStringLiteral("MS UI Gothic"));
+  QFont font = SystemFont(12);
   // The character cell, not the em, is 240 twips high.
   const int cell = static_cast<int>(std::lround(kFontHeightTwips * DevicePerTwip()));
   font.setPixelSize(cell);

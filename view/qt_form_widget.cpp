@@ -13,6 +13,7 @@
 #include "view/qt_choice_button.h"
 #include "view/qt_choice_keys.h"
 #include "view/qt_cp932.h"
+#include "view/qt_system_font.h"
 #include "view/rendo_view.h"
 
 namespace {
@@ -23,14 +24,6 @@ const std::map<int, const char*> kAccessibleNames = {
     {IDC_NUMBER, "問題番号"}, {IDC_PICTURE, "絵"},
 };
 
-QFont FormFont() {
-  QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"),
-                             {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic")});
-  QFont font(QStringLiteral("MS UI Gothic"), kFormFontPoints, QFont::Normal, false);
-  return font;
-}
-
 // Shows text from the view: the question text's CR LF line ends as lines.
 QString DisplayText(const std::string& bytes) {
   QString text = FromCp932(bytes);
@@ -40,7 +33,8 @@ QString DisplayText(const std::string& bytes) {
 
 }  // namespace
 
-FormWidget::FormWidget(QWidget* parent) : QWidget(parent), font_(FormFont()), units_(font_) {
+FormWidget::FormWidget(QWidget* parent)
+    : QWidget(parent), font_(SystemFont(kFormFontPoints)), units_(font_) {
   setFont(font_);
   setAutoFillBackground(true);
   CreateControls();
