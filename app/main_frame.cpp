@@ -163,14 +163,13 @@ void CMainFrame::createToolBars() {
 void CMainFrame::createStatusBar() {
   messagePane_ = new QLabel(Utf8(kReady));
   statusBar()->addWidget(messagePane_, 1);
-  const char* texts[] = {kIndicatorCaps, kIndicatorNum, kIndicatorScroll};
   for (int i = 0; i < 3; ++i) {
     lockIndicators_[i] = new QLabel;
     lockIndicators_[i]->setFrameShape(QFrame::Panel);
     lockIndicators_[i]->setFrameShadow(QFrame::Sunken);
     lockIndicators_[i]->setAlignment(Qt::AlignCenter);
     lockIndicators_[i]->setMinimumWidth(
-        lockIndicators_[i]->fontMetrics().horizontalAdvance(Utf8(texts[i])) + 8);
+        lockIndicators_[i]->fontMetrics().horizontalAdvance(Utf8(kIndicators[i])) + 8);
     statusBar()->addPermanentWidget(lockIndicators_[i]);
   }
   UpdateLockIndicators();
@@ -254,8 +253,7 @@ void CMainFrame::UpdateRecentFileMenu() {
 void CMainFrame::UpdateLockIndicators() {
   const LockKeys keys = ReadLockKeys();
   const bool on[] = {keys.caps, keys.num, keys.scroll};
-  const char* texts[] = {kIndicatorCaps, kIndicatorNum, kIndicatorScroll};
-  for (int i = 0; i < 3; ++i) lockIndicators_[i]->setText(on[i] ? Utf8(texts[i]) : QString());
+  for (int i = 0; i < 3; ++i) lockIndicators_[i]->setText(on[i] ? Utf8(kIndicators[i]) : QString());
 }
 
 // The view area no larger than the form, in each direction separately.

@@ -26,7 +26,6 @@ enum CommandId : int {
 
 inline constexpr char kAppName[] = "rendo";
 inline constexpr char kReady[] = "レディ";
-inline constexpr char kUntitled[] = "Untitled";
 inline constexpr char kSettingsKey[] =
     "アプリケーション ウィザードで生成されたローカル アプリケーション";
 inline constexpr char kRecentFileSection[] = "Recent File List";
@@ -126,9 +125,8 @@ inline constexpr Prompt kPrompts[] = {
     {ID_VIEW_STATUS_BAR, "ステータス バーの 表示/非表示\nステータス バーの表示切り替え"},
 };
 
-inline constexpr char kIndicatorCaps[] = "CAP";
-inline constexpr char kIndicatorNum[] = "NUM";
-inline constexpr char kIndicatorScroll[] = "SCRL";
+// The status bar's lock indicators, left to right.
+inline constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
 
 // About box, template 100.
 inline constexpr char kAboutCaption[] = "バージョン情報 rendo";

@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "res/words.h"
 #include "view/blank_filling.h"
 #include "view/drill_state.h"
@@ -46,9 +44,7 @@ void CRendoView::OnNext() {
 }
 
 void CRendoView::ShowCompletion() {
-  char score[64];
-  std::snprintf(score, sizeof score, words::kScoreFormat, m_document.m_nCount, m_document.m_nCount);
-  m_form.SetText(IDC_SCORE, score);
+  ShowScore(m_document.m_nCount);
   m_services.messageBox.Show(words::kCompleted);
   ClearForm();
 }

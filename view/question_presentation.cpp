@@ -71,9 +71,7 @@ void CRendoView::ShowQuestion(int index) {
     }
   }
 
-  char score[64];
-  std::snprintf(score, sizeof score, words::kScoreFormat, doc.MasteredCount(), doc.m_nCount);
-  m_form.SetText(IDC_SCORE, score);
+  ShowScore(doc.MasteredCount());
 
   DrawPicture(MediaName(doc.m_strMediaPrefix, "_%.2d.bmp", index));
 

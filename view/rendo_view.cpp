@@ -1,5 +1,7 @@
 #include "view/rendo_view.h"
 
+#include <cstdio>
+
 #include "res/words.h"
 #include "view/drill_state.h"
 
@@ -69,6 +71,12 @@ void CRendoView::ClearForm() {
   m_form.SetText(IDC_PLAY, "");
   m_form.Hide(IDC_PLAY);
   m_form.InvalidateErase();
+}
+
+void CRendoView::ShowScore(int mastered) {
+  char score[64];
+  std::snprintf(score, sizeof score, words::kScoreFormat, mastered, m_document.m_nCount);
+  m_form.SetText(IDC_SCORE, score);
 }
 
 void CRendoView::ReleasePicture() {

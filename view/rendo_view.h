@@ -74,6 +74,8 @@ class CRendoView {
  private:
   bool IsSetLoaded() const { return !m_document.m_strMediaPrefix.empty(); }
   void ReleasePicture();
+  // "%d/%d 正解" with the mastered questions and the set's count.
+  void ShowScore(int mastered);
 
   CRendoDoc& m_document;
   ViewServices m_services;
