@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "app/icons.h"
+#include "res/qt_system_font.h"
 #include "res/ui_words.h"
 #include "view/qt_dialog_units.h"
-#include "view/qt_system_font.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(ui_words::kAboutCaption));

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <cstring>
 
+#include "app/check_words.h"
 #include "doc/file_bytes.h"
-#include "doc/question_check.h"
-#include "res/check_words.h"
-#include "view/qt_cp932.h"
-#include "view/qt_media_files.h"
+#include "media/qt_media_files.h"
+#include "text/qt_cp932.h"
+#include "view/question_check.h"
 
 namespace {
 

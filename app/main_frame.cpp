@@ -16,7 +16,7 @@
 #include "app/icons.h"
 #include "app/lock_keys.h"
 #include "res/ui_words.h"
-#include "view/qt_cp932.h"
+#include "text/qt_cp932.h"
 
 using namespace ui_words;
 

@@ -8,8 +8,8 @@
 
 #include "app/main_frame.h"
 #include "ratio_reporter.h"
+#include "res/qt_system_font.h"
 #include "res/ui_words.h"
-#include "view/qt_system_font.h"
 
 namespace {
 

@@ -6,7 +6,7 @@ set(RENDO_CORE_SOURCES
   doc/rendo_doc.cpp
   doc/file_bytes.cpp
   doc/document_manager.cpp
-  doc/question_check.cpp
+  view/question_check.cpp
   view/drill_state.cpp
   view/random_up_to.cpp
   view/question_lines.cpp
@@ -17,20 +17,20 @@ set(RENDO_CORE_SOURCES
   media/bmp_header.cpp
   media/bmp_file.cpp
   media/bmp_decoder.cpp
-  media/picture_display.cpp
+  view/picture_display.cpp
   media/picture_grid.cpp
-  media/sound_playback.cpp
+  view/sound_playback.cpp
   media/wav_file.cpp
   print/worksheet_layout.cpp
-  print/worksheet_printing.cpp
+  view/worksheet_printing.cpp
 )
 
 set(RENDO_UI_SOURCES
-  view/qt_cp932.cpp
+  text/qt_cp932.cpp
   view/qt_message_box.cpp
-  view/qt_media_files.cpp
+  media/qt_media_files.cpp
   view/qt_dialog_units.cpp
-  view/qt_system_font.cpp
+  res/qt_system_font.cpp
   view/qt_choice_keys.cpp
   view/qt_choice_button.cpp
   view/qt_form_widget.cpp

@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "doc/file_bytes.h"
+#include "media/qt_media_files.h"
 #include "media/wav_file.h"
-#include "view/qt_cp932.h"
-#include "view/qt_media_files.h"
+#include "text/qt_cp932.h"
 
 SdlSoundDevice::~SdlSoundDevice() {
   Release();

@@ -5,8 +5,8 @@
 #include <QPrintDialog>
 #include <cmath>
 
-#include "view/qt_cp932.h"
-#include "view/qt_system_font.h"
+#include "res/qt_system_font.h"
+#include "text/qt_cp932.h"
 
 namespace {
 

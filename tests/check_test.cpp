@@ -1,8 +1,8 @@
 // rendo --check on a table of small files: the lines each must produce and its exit code.
 #include "app/check_command.h"
 #include "bmp_builder.h"
+#include "text/qt_cp932.h"
 #include "ui_test_support.h"
-#include "view/qt_cp932.h"
 
 namespace {
 

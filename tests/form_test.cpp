@@ -5,9 +5,9 @@
 
 #include "res/ui_words.h"
 #include "res/words.h"
+#include "text/qt_cp932.h"
 #include "ui_test_support.h"
 #include "view/form_template.h"
-#include "view/qt_cp932.h"
 
 namespace {
 

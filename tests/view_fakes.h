@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "media/media_files.h"
 #include "media/picture.h"
 #include "media/sound_device.h"
 #include "print/printer.h"
 #include "recording_message_box.h"
 #include "view/form.h"
 #include "view/form_template.h"
-#include "view/media_files.h"
 #include "view/random_source.h"
 #include "view/rendo_view.h"
 

@@ -9,11 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "res/qt_system_font.h"
+#include "text/qt_cp932.h"
 #include "view/form_template.h"
 #include "view/qt_choice_button.h"
 #include "view/qt_choice_keys.h"
-#include "view/qt_cp932.h"
-#include "view/qt_system_font.h"
 #include "view/rendo_view.h"
 
 namespace {

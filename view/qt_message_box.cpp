@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "res/ui_words.h"
-#include "view/qt_cp932.h"
+#include "text/qt_cp932.h"
 
 void QtMessageBox::Show(const std::string& text) {
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ui_words::kAppName), FromCp932(text),

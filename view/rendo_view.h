@@ -8,10 +8,10 @@
 
 #include "doc/message_box.h"
 #include "doc/rendo_doc.h"
+#include "media/media_files.h"
 #include "media/picture.h"
 #include "media/sound_device.h"
 #include "view/form.h"
-#include "view/media_files.h"
 #include "view/random_source.h"
 
 class Printer;

@@ -1,9 +1,9 @@
-#include "view/qt_media_files.h"
+#include "media/qt_media_files.h"
 
 #include <QFile>
 
 #include "doc/file_bytes.h"
-#include "view/qt_cp932.h"
+#include "text/qt_cp932.h"
 
 QString MediaPath(const std::string& name) {
   QString path = FromCp932(name);

@@ -1,4 +1,4 @@
-#include "view/qt_system_font.h"
+#include "res/qt_system_font.h"
 
 #include <QStringList>
 

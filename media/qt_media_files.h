@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "view/media_files.h"
+#include "media/media_files.h"
 
 // A media name as the file system knows it: decoded from CP932, with "\" as a separator.
 QString MediaPath(const std::string& name);

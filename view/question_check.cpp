@@ -1,4 +1,4 @@
-#include "doc/question_check.h"
+#include "view/question_check.h"
 
 #include <map>
 #include <set>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/media_files.h"
+#include "media/media_files.h"
 
 // The media files of a set as the checker looks for them.
 class MediaLookup : public MediaFiles {

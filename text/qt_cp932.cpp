@@ -1,4 +1,4 @@
-#include "view/qt_cp932.h"
+#include "text/qt_cp932.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

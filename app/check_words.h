@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/question_check.h"
+#include "view/question_check.h"
 
 // The question-file checker's words, UTF-8 for the terminal; %1, %2, %3 stand for a
 // finding's figures and names.
