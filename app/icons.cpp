@@ -75,7 +75,13 @@ QPixmap ToolbarImage(int id) {
 
 }  // namespace
 
+// The icons sit in a static library that nothing else references: without this the
+// linker leaves them out of the program.
+static void LoadIconResource() { Q_INIT_RESOURCE(rendo); }
+
 QIcon AppIcon() {
+  static const bool loaded = (LoadIconResource(), true);
+  Q_UNUSED(loaded);
   QIcon icon;
   for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/rendo-%1.png").arg(size));
   return icon;

@@ -162,6 +162,7 @@ void CMainFrame::createToolBars() {
 
 void CMainFrame::createStatusBar() {
   messagePane_ = new QLabel(Utf8(kReady));
+  messagePane_->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(messagePane_, 1);
   for (int i = 0; i < 3; ++i) {
     lockIndicators_[i] = new QLabel;

@@ -131,7 +131,7 @@ inline constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
 // About box, template 100.
 inline constexpr char kAboutCaption[] = "バージョン情報 rendo";
 inline constexpr char kAboutVersion[] = "RENDO Version 3.0";
-inline constexpr char kAboutRights[] = "Copyright (C) 2026 rendo の開発者";
+inline constexpr char kAboutRights[] = "(C) 2026 rendo 開発者";
 inline constexpr char kOk[] = "OK";
 
 // The framework's own reports.

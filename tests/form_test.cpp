@@ -1,7 +1,10 @@
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <tuple>
 
 #include "res/ui_words.h"
 #include "res/words.h"
@@ -74,14 +77,38 @@ TEST_F(FormTest, ControlsFollowTheTemplate) {
   auto* text = qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT));
   EXPECT_TRUE(text->isReadOnly());
   EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
-  for (auto [id, name] : {std::pair{IDC_TITLE, "標題"},
-                          {IDC_QUESTION_TEXT, "問題文"},
-                          {IDC_SCORE, "得点"},
-                          {IDC_NUMBER, "問題番号"},
-                          {IDC_PICTURE, "絵"}}) {
-    EXPECT_EQ(form.Control(id)->accessibleName(), QString::fromUtf8(name)) << id;
-  }
   EXPECT_EQ(Button(1)->accessibleName(), QString::fromUtf8("選択肢１"));
+}
+
+QString Accessible(int id, QAccessible::Text kind) {
+  return QAccessible::queryAccessibleInterface(UiTest::Frame()->Form().Control(id))->text(kind);
+}
+
+// A screen reader hears the title itself, shown as it stands even where it looks like
+// markup; the edits keep their names and expose their text.
+TEST_F(FormTest, ScreenReaderHearsWhatTheFormShows) {
+  const std::string title = "<u>\x89\xba\x90\xfc</u>A<br>B";  // <u>下線</u>A<br>B
+  ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\n" + title + "\nset\nq __\n#$a#b\n1\n")}));
+  const QString shown = FromCp932(title);
+  auto* label = qobject_cast<QLabel*>(Frame()->Form().Control(IDC_TITLE));
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(label->text(), shown);
+  EXPECT_EQ(Accessible(IDC_TITLE, QAccessible::Name), shown);
+  EXPECT_EQ(Accessible(IDC_TITLE, QAccessible::Description), QString::fromUtf8("標題"));
+  for (auto [id, name, text] : {std::tuple{IDC_QUESTION_TEXT, "問題文", "q __\n"},
+                                {IDC_SCORE, "得点", "0/1 正解"},
+                                {IDC_NUMBER, "問題番号", "[1]"}}) {
+    EXPECT_EQ(Accessible(id, QAccessible::Name), QString::fromUtf8(name)) << id;
+    QAccessibleTextInterface* edit =
+        QAccessible::queryAccessibleInterface(Frame()->Form().Control(id))->textInterface();
+    ASSERT_NE(edit, nullptr) << id;
+    EXPECT_EQ(edit->text(0, edit->characterCount()), QString::fromUtf8(text)) << id;
+  }
+  EXPECT_EQ(Accessible(IDC_PICTURE, QAccessible::Name), QString::fromUtf8("絵"));
+
+  Frame()->Action(ui_words::ID_FILE_NEW)->trigger();  // ClearForm
+  EXPECT_EQ(Accessible(IDC_TITLE, QAccessible::Name), FromCp932(words::kTitle));
+  EXPECT_EQ(Accessible(IDC_QUESTION_TEXT, QAccessible::Name), QString::fromUtf8("問題文"));
 }
 
 TEST_F(FormTest, WindowShrinksSoThatTheViewIsNoLargerThanTheForm) {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +40,7 @@ TEST_F(UiTest, StartsWithAnEmptyDocument) {
                               "表示(&V)|ツール バー(&T)|ステータス バー(&S)|"
                               "ヘルプ(&H)|バージョン情報 rendo(&A)..."));
   EXPECT_FALSE(Frame()->Action(ID_FILE_MRU_FILE1)->isEnabled());
+  EXPECT_FALSE(Frame()->windowIcon().availableSizes().isEmpty());
 }
 
 TEST_F(UiTest, StartsWithAFile) {
@@ -129,6 +131,10 @@ TEST_F(UiTest, AboutBoxOpensAndClosesWithOkAndEscape) {
       auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
       ASSERT_NE(about, nullptr);
       seen = about->windowTitle() == QString::fromUtf8(kAboutCaption);
+      // The icon reaches the program, and the notice fits its label in the box's font.
+      EXPECT_FALSE(about->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull());
+      const auto* rights = about->findChild<QLabel*>(QStringLiteral("rights"));
+      EXPECT_LE(rights->fontMetrics().horizontalAdvance(rights->text()), rights->width());
       if (escape) {
         QTest::keyClick(about, Qt::Key_Escape);
       } else {

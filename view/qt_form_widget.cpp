@@ -18,8 +18,9 @@
 
 namespace {
 
-// Accessible names of the controls that show no caption of their own.
-const std::map<int, const char*> kAccessibleNames = {
+// What a screen reader is told a control is. A label is named by the text it shows, so
+// this is its description; the edits and the picture are named by it.
+const std::map<int, const char*> kAccessibleRoles = {
     {IDC_TITLE, "標題"},      {IDC_QUESTION_TEXT, "問題文"}, {IDC_SCORE, "得点"},
     {IDC_NUMBER, "問題番号"}, {IDC_PICTURE, "絵"},
 };
@@ -60,9 +61,12 @@ void FormWidget::CreateControls() {
         control = button;
         break;
       }
-      case ControlKind::kStaticText:
-        control = new QLabel(this);
+      case ControlKind::kStaticText: {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);  // file text is shown as it stands
+        control = label;
         break;
+      }
       case ControlKind::kMultiLineEdit: {
         auto* edit = new QPlainTextEdit(this);
         edit->setReadOnly(true);
@@ -96,8 +100,12 @@ void FormWidget::CreateControls() {
     control->setGeometry(units_.ToPixels(t.x, t.y, t.width, t.height));
     control->setEnabled(t.enabled);
     control->setFocusPolicy(t.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    if (const auto name = kAccessibleNames.find(t.id); name != kAccessibleNames.end()) {
-      control->setAccessibleName(QString::fromUtf8(name->second));
+    if (const auto role = kAccessibleRoles.find(t.id); role != kAccessibleRoles.end()) {
+      if (t.kind == ControlKind::kStaticText) {
+        control->setAccessibleDescription(QString::fromUtf8(role->second));
+      } else {
+        control->setAccessibleName(QString::fromUtf8(role->second));
+      }
     }
     if (t.tabStop) {
       if (previous != nullptr) setTabOrder(previous, control);
@@ -118,6 +126,7 @@ void FormWidget::SetText(int id, const std::string& text) {
     button->setAccessibleName(shown);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(shown);
+    label->setAccessibleName(shown);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
     edit->setPlainText(shown);
   } else if (auto* line = qobject_cast<QLineEdit*>(control)) {

@@ -8,5 +8,6 @@
 void QtMessageBox::Show(const std::string& text) {
   QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ui_words::kAppName), FromCp932(text),
                   QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);  // it may name a file
   box.exec();
 }
