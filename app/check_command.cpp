@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/check_words.h"
+#include "doc/document_manager.h"
 #include "doc/file_bytes.h"
 #include "media/qt_media_files.h"
 #include "text/qt_cp932.h"
@@ -16,7 +17,9 @@ namespace {
 class QtMediaLookup : public MediaLookup {
  public:
   bool CanOpen(const std::string& name) override { return files_.CanOpen(name); }
-  std::optional<std::string> Read(const std::string& name) override { return files_.Read(name); }
+  std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) override {
+    return files_.Read(name, maxBytes);
+  }
   std::optional<std::string> NameDifferingInCase(const std::string& name) override {
     const QFileInfo wanted(MediaPath(name));
     for (const QString& entry : wanted.dir().entryList(QDir::Files)) {
@@ -65,7 +68,8 @@ int RunCheck(const QStringList& files, QTextStream& out) {
   int result = 0;
   const QString home = QDir::currentPath();
   for (const QString& file : files) {
-    const FileBytes bytes = ReadFileBytes(QFile::encodeName(file).toStdString());
+    const FileBytes bytes =
+        ReadFileBytes(QFile::encodeName(file).toStdString(), kMaxQuestionFileBytes);
     if (bytes.status != FileBytes::Status::kRead) {
       out << file << ": "
           << QString::fromUtf8(check_words::kCannotRead)

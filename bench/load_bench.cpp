@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "doc/document_manager.h"
 #include "doc/file_bytes.h"
 #include "doc/message_box.h"
 #include "doc/rendo_doc.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr std::size_t kFileSize = 64u << 20;
+// Just under the largest question file that is read.
+constexpr std::size_t kFileSize = kMaxQuestionFileBytes - (1u << 20);
 
 // A question file of about kFileSize bytes: a few very long lines, or very many short ones.
 std::filesystem::path MakeFile(bool longLines) {
@@ -37,7 +39,7 @@ const std::filesystem::path& File(bool longLines) {
 
 void Floor(benchmark::State& state, bool longLines) {
   for (auto _ : state) {
-    FileBytes file = ReadFileBytes(File(longLines));
+    FileBytes file = ReadFileBytes(File(longLines), kMaxQuestionFileBytes);
     benchmark::DoNotOptimize(file.bytes.data());
   }
 }
@@ -46,7 +48,7 @@ void Load(benchmark::State& state, bool longLines) {
   SilentMessageBox box;
   for (auto _ : state) {
     auto doc = std::make_unique<CRendoDoc>(box);
-    FileBytes file = ReadFileBytes(File(longLines));
+    FileBytes file = ReadFileBytes(File(longLines), kMaxQuestionFileBytes);
     Archive archive = Archive::ForLoading(file.bytes);
     doc->Serialize(archive);
     benchmark::DoNotOptimize(doc->m_nCount);

@@ -16,9 +16,13 @@ class Archive {
   static Archive ForStoring() { return Archive(std::nullopt); }
 
   bool IsStoring() const { return !reader_.has_value(); }
+  // A document that will not write itself says so, and the save is not taken as done.
+  void Refuse() { refused_ = true; }
+  bool IsRefused() const { return refused_; }
   bool ReadString(std::string_view& line) { return reader_ && reader_->ReadString(line); }
 
  private:
   explicit Archive(std::optional<LineReader> reader) : reader_(reader) {}
   std::optional<LineReader> reader_;
+  bool refused_ = false;
 };

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <system_error>
 
 #include "doc/file_bytes.h"
@@ -18,10 +16,12 @@ fs::path Absolute(const fs::path& path) {
   return error ? path : absolute.lexically_normal();
 }
 
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+// The same file as the file system decides it: the same device and inode where both
+// exist (so a link and its target are one), else the same path.
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  const bool same = fs::equivalent(a, b, error);
+  return error ? a == b : same;
 }
 
 // Relative media prefixes are taken from the folder of the question file.
@@ -45,9 +45,14 @@ bool DocumentManager::OpenDocumentFile(const fs::path& path) {
     host_.ActivateFrame();
     return true;
   }
-  FileBytes file = ReadFileBytes(full);
-  if (file.status == FileBytes::Status::kOpenFailed) {
-    host_.ReportFileError(DocumentHost::FileError::kCannotOpen, full, file.error);
+  FileBytes file = ReadFileBytes(full, kMaxQuestionFileBytes);
+  // Refused before a byte is read: the shown set stays as it is.
+  if (file.status == FileBytes::Status::kOpenFailed ||
+      file.status == FileBytes::Status::kTooLarge) {
+    host_.ReportFileError(file.status == FileBytes::Status::kOpenFailed
+                              ? DocumentHost::FileError::kCannotOpen
+                              : DocumentHost::FileError::kCannotRead,
+                          full, file.error);
     return false;
   }
   EnterFolderOf(full);
@@ -80,13 +85,13 @@ void DocumentManager::OnFileSave() {
 void DocumentManager::OnFileSaveAs() {
   const std::optional<fs::path> chosen = host_.AskSaveAsName(title_);
   if (!chosen) return;
-  Store();
-  SetPathName(Absolute(*chosen));
+  // A refused save leaves the document its name and the recent-file list as they were.
+  if (Store()) SetPathName(Absolute(*chosen));
 }
 
 bool DocumentManager::IsCurrentPath(const fs::path& path) const {
   const fs::path& current = document_.GetPathName();
-  return !current.empty() && EqualIgnoringCase(current.string(), path.string());
+  return !current.empty() && SameFile(current, path);
 }
 
 void DocumentManager::SetPathName(const fs::path& path) {
@@ -100,9 +105,10 @@ void DocumentManager::SetTitle(const std::string& title) {
   host_.DocumentTitleChanged(title_);
 }
 
-// The document refuses to write itself; the save then counts as done.
-void DocumentManager::Store() {
+bool DocumentManager::Store() {
   Archive archive = Archive::ForStoring();
   document_.Serialize(archive);
+  if (archive.IsRefused()) return false;
   document_.SetModifiedFlag(false);
+  return true;
 }

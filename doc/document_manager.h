@@ -24,6 +24,9 @@ class DocumentHost {
   virtual void InitialUpdate() = 0;
 };
 
+// A question file larger than this is refused unread: 100 questions take far less.
+inline constexpr std::size_t kMaxQuestionFileBytes = 64u << 20;
+
 // The single-document framework's new, open and save sequences.
 class DocumentManager {
  public:
@@ -43,7 +46,8 @@ class DocumentManager {
   bool IsCurrentPath(const std::filesystem::path& path) const;
   void SetPathName(const std::filesystem::path& path);
   void SetTitle(const std::string& title);
-  void Store();
+  // Whether the document wrote itself.
+  bool Store();
 
   Document& document_;
   DocumentHost& host_;

@@ -4,36 +4,63 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
 
 // Closes the descriptor on every way out.
 struct Descriptor {
-  int fd;
+  int fd = -1;
   ~Descriptor() {
     if (fd >= 0) ::close(fd);
   }
 };
 
+// Opens path for reading when it is a regular file; otherwise sets error. O_NONBLOCK
+// keeps a FIFO from holding the open until a writer comes.
+bool OpenRegularFile(const std::filesystem::path& path, Descriptor& file, struct stat& info,
+                     int& error) {
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file.fd < 0) {
+    error = errno;
+    return false;
+  }
+  if (::fstat(file.fd, &info) != 0) {
+    error = errno;
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : ENOTSUP;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-FileBytes ReadFileBytes(const std::filesystem::path& path) {
+FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
   FileBytes result;
-  const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (file.fd < 0) {
-    result.error = errno;
-    return result;
-  }
+  Descriptor file;
   struct stat info {};
-  const bool regular = ::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode);
-  // One byte more than the size, so that the read that sees the end needs no growth.
-  std::size_t capacity = (regular ? static_cast<std::size_t>(info.st_size) : 0) + 1;
+  if (!OpenRegularFile(path, file, info, result.error)) return result;
+  const auto tooLarge = [&result] {
+    result.status = FileBytes::Status::kTooLarge;
+    result.error = EFBIG;
+    result.bytes.clear();
+    return result;
+  };
+  const auto size = static_cast<std::size_t>(info.st_size);
+  if (size > maxBytes) return tooLarge();
+  // One byte more than the size, so that the read that sees the end needs no growth; a
+  // file that grows while it is read grows the buffer up to the bound and no further.
+  std::size_t capacity = size + 1;
   std::size_t used = 0;
   result.bytes.resize(capacity);
   for (;;) {
     if (used == capacity) {
-      capacity *= 2;
+      if (used > maxBytes) return tooLarge();
+      capacity = std::min(capacity * 2, maxBytes + 1);
       result.bytes.resize(capacity);
     }
     const ssize_t got = ::read(file.fd, result.bytes.data() + used, capacity - used);
@@ -47,7 +74,15 @@ FileBytes ReadFileBytes(const std::filesystem::path& path) {
     }
     used += static_cast<std::size_t>(got);
   }
+  if (used > maxBytes) return tooLarge();
   result.bytes.resize(used);
   result.status = FileBytes::Status::kRead;
   return result;
+}
+
+bool CanOpenFile(const std::filesystem::path& path) {
+  Descriptor file;
+  struct stat info {};
+  int error = 0;
+  return OpenRegularFile(path, file, info, error);
 }

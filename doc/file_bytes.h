@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
-// The whole contents of a file, read in one go.
+// The whole contents of a regular file, read in one go. Anything else (a folder, a FIFO,
+// a device) is refused before it is read, and no open waits on it.
 struct FileBytes {
-  enum class Status { kRead, kOpenFailed, kReadFailed };
+  enum class Status { kRead, kOpenFailed, kTooLarge, kReadFailed };
   Status status = Status::kOpenFailed;
   int error = 0;  // errno of the failure
   std::string bytes;
 };
 
-FileBytes ReadFileBytes(const std::filesystem::path& path);
+FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Whether path is a regular file that can be opened for reading.
+bool CanOpenFile(const std::filesystem::path& path);

@@ -15,6 +15,7 @@ constexpr std::string_view kEndMarker = "<<## End ##>>";
 void CRendoDoc::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     m_messageBox.Show(words::kNotImplemented);
+    ar.Refuse();
     return;
   }
   Load(ar, nullptr);

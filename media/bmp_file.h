@@ -15,5 +15,10 @@ struct BmpFile {
   std::vector<std::uint8_t> bits;  // pixel array: from bfOffBits to the end of the file
 };
 
+// The largest picture drawn, at 32 bits, with the largest headers and colour table: a
+// larger file is refused unread, like a missing one.
+inline constexpr std::size_t kMaxBmpFileBytes =
+    static_cast<std::size_t>(kMaxBmpPixels) * 4 + kBmpFileHeaderSize + 124 + 256 * 4 + 12;
+
 // Nothing when the file is no picture that can be drawn safely.
 std::optional<BmpFile> ReadBmpFile(std::string_view file);

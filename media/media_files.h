@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,8 +9,8 @@
 class MediaFiles {
  public:
   virtual ~MediaFiles() = default;
-  // Whether the file can be opened for reading.
+  // Whether the file is a regular file that can be opened for reading.
   virtual bool CanOpen(const std::string& name) = 0;
-  // The file's bytes; nothing when it cannot be opened.
-  virtual std::optional<std::string> Read(const std::string& name) = 0;
+  // The file's bytes; nothing when it cannot be opened or holds more than maxBytes.
+  virtual std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) = 0;
 };

@@ -12,12 +12,11 @@ QString MediaPath(const std::string& name) {
 }
 
 bool QtMediaFiles::CanOpen(const std::string& name) {
-  QFile file(MediaPath(name));
-  return file.open(QIODevice::ReadOnly);
+  return CanOpenFile(QFile::encodeName(MediaPath(name)).toStdString());
 }
 
-std::optional<std::string> QtMediaFiles::Read(const std::string& name) {
-  FileBytes file = ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString());
+std::optional<std::string> QtMediaFiles::Read(const std::string& name, std::size_t maxBytes) {
+  FileBytes file = ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString(), maxBytes);
   if (file.status != FileBytes::Status::kRead) return std::nullopt;
   return std::move(file.bytes);
 }

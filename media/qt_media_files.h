@@ -11,5 +11,5 @@ QString MediaPath(const std::string& name);
 class QtMediaFiles : public MediaFiles {
  public:
   bool CanOpen(const std::string& name) override;
-  std::optional<std::string> Read(const std::string& name) override;
+  std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) override;
 };

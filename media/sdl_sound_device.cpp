@@ -19,7 +19,8 @@ int SdlSoundDevice::Fail(Error error) {
 
 int SdlSoundDevice::Open(const std::string& name) {
   Release();
-  const FileBytes file = ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString());
+  const FileBytes file =
+      ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString(), kMaxSoundFileBytes);
   const std::optional<std::string> wav =
       file.status == FileBytes::Status::kRead ? PrepareWav(file.bytes) : std::nullopt;
   if (!wav) {

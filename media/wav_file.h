@@ -11,3 +11,6 @@
 // channels than a device takes keeps its first two (front left and right).
 // Nothing when the file is refused; otherwise the bytes to hand to the library.
 std::optional<std::string> PrepareWav(std::string_view bytes);
+
+// A sound file larger than this is refused unread, like a missing one.
+inline constexpr std::size_t kMaxSoundFileBytes = 512u << 20;

@@ -26,8 +26,14 @@ enum CommandId : int {
 
 inline constexpr char kAppName[] = "rendo";
 inline constexpr char kReady[] = "レディ";
+#ifdef _WIN32
+// Where a learner's recent files already are in the registry.
 inline constexpr char kSettingsKey[] =
     "アプリケーション ウィザードで生成されたローカル アプリケーション";
+#else
+// The desktop's convention: ~/.config/rendo/rendo.conf.
+inline constexpr char kSettingsKey[] = "rendo";
+#endif
 inline constexpr char kRecentFileSection[] = "Recent File List";
 inline constexpr char kRecentFileEntry[] = "File%1";
 inline constexpr char kPreviewPages[] = "Settings/PreviewPages";

@@ -8,6 +8,7 @@
 #include "folder_snapshot.h"
 #include "recording_message_box.h"
 #include "res/words.h"
+#include "watched_fifo.h"
 
 namespace fs = std::filesystem;
 
@@ -75,10 +76,35 @@ TEST_F(DocumentManagerTest, FileThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(host.initialUpdates, 1);
 }
 
-TEST_F(DocumentManagerTest, InputErrorEmptiesTheDocumentWithoutUpdatingTheView) {
+// A folder, a FIFO, a device or a file over the bound is refused before it is read, and
+// the shown set stays; nothing waits on the FIFO.
+TEST_F(DocumentManagerTest, WhatIsNoQuestionFileIsRefusedUnread) {
   ASSERT_TRUE(manager.OpenDocumentFile(Write("set.txt", kSet)));
   fs::create_directory(folder.path() / "folder");
-  EXPECT_FALSE(manager.OpenDocumentFile(folder.path() / "folder"));
+  WatchedFifo fifo(folder.path() / "fifo");
+  fs::resize_file(Write("huge.txt", kSet), kMaxQuestionFileBytes + 1);  // sparse
+  const std::pair<fs::path, DocumentHost::FileError> cases[] = {
+      {folder.path() / "folder", DocumentHost::FileError::kCannotOpen},
+      {fifo.path(), DocumentHost::FileError::kCannotOpen},
+      {"/dev/zero", DocumentHost::FileError::kCannotOpen},
+      {folder.path() / "huge.txt", DocumentHost::FileError::kCannotRead},
+  };
+  for (const auto& [path, kind] : cases) {
+    host.errors.clear();
+    EXPECT_FALSE(manager.OpenDocumentFile(path)) << path;
+    ASSERT_EQ(host.errors.size(), 1u) << path;
+    EXPECT_EQ(host.errors[0].first, kind) << path;
+    EXPECT_EQ(doc.m_nCount, 1) << path;
+    EXPECT_EQ(host.title, "set.txt") << path;
+    EXPECT_EQ(host.initialUpdates, 1) << path;
+  }
+  EXPECT_FALSE(fifo.Blocked());
+}
+
+TEST_F(DocumentManagerTest, InputErrorEmptiesTheDocumentWithoutUpdatingTheView) {
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("set.txt", kSet)));
+  // A regular file whose first read fails.
+  EXPECT_FALSE(manager.OpenDocumentFile("/proc/self/mem"));
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_EQ(host.errors[0].first, DocumentHost::FileError::kCannotRead);
   EXPECT_EQ(doc.m_nCount, 0);
@@ -87,16 +113,26 @@ TEST_F(DocumentManagerTest, InputErrorEmptiesTheDocumentWithoutUpdatingTheView) 
   EXPECT_EQ(host.initialUpdates, 1);
 }
 
-TEST_F(DocumentManagerTest, SamePathInAnyCaseIsNotReadAgainUntilTheDocumentIsEmptied) {
+TEST_F(DocumentManagerTest, SameFileIsNotReadAgainUntilTheDocumentIsEmptied) {
   const fs::path path = Write("Set.txt", kSet);
   ASSERT_TRUE(manager.OpenDocumentFile(path));
   WriteFile(path, "<<## Top ##>>\nOther\nP\n");
-  EXPECT_TRUE(manager.OpenDocumentFile(folder.path() / "SET.TXT"));
+  fs::create_symlink(path, folder.path() / "link.txt");
+  EXPECT_TRUE(manager.OpenDocumentFile(folder.path() / "link.txt"));
   EXPECT_EQ(host.activations, 1);
   EXPECT_EQ(doc.m_strTitle, "Title");
   doc.OnNewDocument();  // as the view's ClearForm does
   EXPECT_TRUE(manager.OpenDocumentFile(path));
   EXPECT_EQ(doc.m_strTitle, "Other");
+}
+
+// Names that differ by case are two files on this file system.
+TEST_F(DocumentManagerTest, NameInOtherCaseIsAnotherFile) {
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("A.txt", kSet)));
+  EXPECT_TRUE(manager.OpenDocumentFile(Write("a.txt", "<<## Top ##>>\nOther\nP\n")));
+  EXPECT_EQ(host.activations, 0);
+  EXPECT_EQ(doc.m_strTitle, "Other");
+  EXPECT_EQ(host.recent.size(), 2u);
 }
 
 TEST_F(DocumentManagerTest, EmptyFileReadsAsRejected) {
@@ -119,8 +155,9 @@ TEST_F(DocumentManagerTest, SaveIsRefusedAndWritesNothing) {
   EXPECT_EQ(SnapshotFolder(folder.path()), before);
 }
 
-TEST_F(DocumentManagerTest, SaveAsOnNewDocumentAsksRefusesCreatesNothingAndTakesTheName) {
+TEST_F(DocumentManagerTest, SaveAsOnNewDocumentAsksRefusesCreatesNothingAndKeepsTheName) {
   manager.OnFileNew();
+  host.recent.clear();
   const auto before = SnapshotFolder(folder.path());
   host.nextSaveAsName = folder.path() / "chosen.txt";
   manager.OnFileSave();  // a new document has no file: Save asks as Save As does
@@ -128,8 +165,9 @@ TEST_F(DocumentManagerTest, SaveAsOnNewDocumentAsksRefusesCreatesNothingAndTakes
   EXPECT_EQ(box.shown, std::vector<std::string>{words::kNotImplemented});
   EXPECT_EQ(SnapshotFolder(folder.path()), before);
   EXPECT_FALSE(fs::exists(folder.path() / "chosen.txt"));
-  EXPECT_EQ(host.title, "chosen.txt");
-  EXPECT_EQ(host.recent.back(), folder.path() / "chosen.txt");
+  EXPECT_EQ(host.title, DocumentManager::kUntitled);
+  EXPECT_TRUE(host.recent.empty());
+  EXPECT_TRUE(doc.GetPathName().empty());
 }
 
 TEST_F(DocumentManagerTest, CancelledSaveAsDoesNothing) {

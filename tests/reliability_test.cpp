@@ -1,14 +1,18 @@
 // A whole session writes nothing into the set's folder; a broken settings store stops
 // nothing.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 
+#include "app/check_command.h"
 #include "res/ui_words.h"
 #include "res/words.h"
 #include "ui_test_support.h"
 #include "view/drill_state.h"
+#include "watched_fifo.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +48,12 @@ TEST_F(UiTest, AWholeSessionChangesNoFileInTheSetsFolder) {
   Frame()->Action(ui_words::ID_FILE_PRINT)->trigger();
   Frame()->Action(ui_words::ID_APP_EXIT)->trigger();
 
+  // Besides the PDF asked for, the settings file is all that was written.
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QStringList written;
+  QDirIterator it(config, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) written << QDir(config).relativeFilePath(it.next());
+  EXPECT_EQ(written, QStringList{QStringLiteral("rendo/rendo.conf")});
   EXPECT_EQ(box.shown, (std::vector<std::string>{words::kNotImplemented, words::kNotImplemented}));
   EXPECT_TRUE(fs::exists(folder.path() / "sheet.pdf"));
   EXPECT_EQ(SnapshotFolder(folder.path() / "set"), before);
@@ -52,13 +62,42 @@ TEST_F(UiTest, AWholeSessionChangesNoFileInTheSetsFolder) {
             3);  // set.txt, media/ and its one file: nothing was created
 }
 
+// A FIFO or an endless device as the question file, as the set's picture or sound, as a
+// recent-file entry or given to the checker: nothing waits on it and nothing reads it.
+TEST_F(UiTest, NoOpenWaitsOnAFifoOrReadsAnEndlessFile) {
+  WatchedFifo fifo(folder.path() / "fifo.txt");
+  fs::create_directory(folder.path() / "media");
+  fs::create_symlink(fifo.path(), folder.path() / "media" / "set_01.bmp");
+  fs::create_symlink("/dev/zero", folder.path() / "media" / "set_01.wav");
+  {
+    QSettings settings;
+    settings.setValue(QStringLiteral("Recent File List/File1"),
+                      QFile::decodeName(fifo.path().c_str()));
+  }
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  Frame()->repaint();
+  EXPECT_FALSE(Frame()->Form().Control(IDC_PLAY)->isVisibleTo(&Frame()->Form()));
+
+  Frame()->OnCommand(ui_words::ID_FILE_MRU_FILE1 + 1);  // the second entry: the FIFO
+  for (const char* path : {"/dev/zero", "/dev/urandom"}) {
+    dialogs.nextOpen = QString::fromUtf8(path);
+    Frame()->Action(ui_words::ID_FILE_OPEN)->trigger();
+  }
+  EXPECT_EQ(box.shown.size(), 3u);
+  EXPECT_EQ(Frame()->Document().m_nCount, 2);  // the shown set stays
+  EXPECT_EQ(Frame()->RecentFiles().Entries().size(), 1);
+
+  QString output;
+  QTextStream out(&output);
+  EXPECT_EQ(RunCheck({QFile::decodeName(fifo.path().c_str()), QStringLiteral("/dev/zero")}, out),
+            2);
+  EXPECT_FALSE(fifo.Blocked());
+}
+
 class BrokenSettingsTest : public UiTest {
  protected:
-  // Where the program keeps its settings, under the key that start-up sets.
-  static QString SettingsFile() {
-    QCoreApplication::setOrganizationName(QString::fromUtf8(ui_words::kSettingsKey));
-    return QSettings().fileName();
-  }
+  // Where the program keeps its settings.
+  static QString SettingsFile() { return QSettings().fileName(); }
 
   // Starts with the set, drills it to the end, and leaves.
   void DrillAndExit() {

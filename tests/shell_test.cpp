@@ -65,14 +65,15 @@ TEST_F(UiTest, CtrlSRefusesAndLeavesTheFileAsItWas) {
   EXPECT_EQ(SnapshotFolder(folder.path()), before);
 }
 
-TEST_F(UiTest, SaveAsOnANewDocumentAsksRefusesAndTakesTheName) {
+TEST_F(UiTest, SaveAsOnANewDocumentAsksRefusesAndKeepsTheName) {
   ASSERT_TRUE(Start());
   dialogs.nextSave = Path("chosen.txt");
   Frame()->Action(ID_FILE_SAVE_AS)->trigger();
   EXPECT_EQ(dialogs.saveAsked, 1);
   EXPECT_EQ(box.shown, std::vector<std::string>{words::kNotImplemented});
   EXPECT_TRUE(SnapshotFolder(folder.path()).empty());
-  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("rendo - chosen.txt"));
+  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("rendo - Untitled"));
+  EXPECT_TRUE(Frame()->RecentFiles().Entries().isEmpty());
 }
 
 TEST_F(UiTest, EditCommandsAreDisabledAndPrintHasNoPrompt) {

@@ -13,6 +13,7 @@
 #include "app/rendo_app.h"
 #include "folder_snapshot.h"
 #include "recording_message_box.h"
+#include "res/ui_words.h"
 
 // Open and Save As dialogs that answer what the test told them.
 class ScriptedFileDialogs : public FileDialogs {
@@ -36,7 +37,11 @@ class UiTest : public testing::Test {
   static CMainFrame* Frame() { return App()->MainFrame(); }
 
  protected:
-  void SetUp() override { QSettings().clear(); }
+  // The settings key is the one that start-up sets.
+  void SetUp() override {
+    QCoreApplication::setOrganizationName(QString::fromUtf8(ui_words::kSettingsKey));
+    QSettings().clear();
+  }
   void TearDown() override {
     if (Frame() != nullptr) Frame()->close();
   }

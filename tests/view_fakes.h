@@ -44,10 +44,10 @@ class FakeForm : public Form {
 class FakeMedia : public MediaFiles {
  public:
   bool CanOpen(const std::string& name) override { return files.count(name) != 0; }
-  std::optional<std::string> Read(const std::string& name) override {
+  std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) override {
     reads.push_back(name);
     auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
+    if (it == files.end() || it->second.size() > maxBytes) return std::nullopt;
     return it->second;
   }
   std::map<std::string, std::string> files;

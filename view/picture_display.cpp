@@ -4,7 +4,7 @@
 #include "view/rendo_view.h"
 
 int CRendoView::DrawPicture(std::string path) {
-  const std::optional<std::string> file = m_services.media.Read(path);
+  const std::optional<std::string> file = m_services.media.Read(path, kMaxBmpFileBytes);
   if (!file) return -1;
   // A file that cannot be drawn safely counts as missing: the earlier picture's buffers stay.
   std::optional<BmpFile> bmp = ReadBmpFile(*file);

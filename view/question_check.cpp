@@ -238,8 +238,9 @@ class FileChecker {
 
   // A file that is there must be usable; one that is needed must be there.
   void CheckFile(const std::string& name, int lineNumber, bool needed) {
-    if (const std::optional<std::string> bytes = media_.Read(name)) {
-      const bool picture = name.ends_with(".bmp");
+    const bool picture = name.ends_with(".bmp");
+    if (const std::optional<std::string> bytes =
+            media_.Read(name, picture ? kMaxBmpFileBytes : kMaxSoundFileBytes)) {
       const bool usable = picture ? Drawable(*bytes) : PrepareWav(*bytes).has_value();
       if (!usable) {
         Add(lineNumber, picture ? Kind::kUndrawablePicture : Kind::kUnplayableSound).text = name;
