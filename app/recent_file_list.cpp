@@ -1,8 +1,12 @@
 #include "app/recent_file_list.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <climits>
+#include <filesystem>
 
+#include "doc/same_file.h"
 #include "res/ui_words.h"
 
 namespace {
@@ -12,8 +16,9 @@ QString EntryKey(int number) { return QString::fromUtf8(ui_words::kRecentFileEnt
 }  // namespace
 
 void RecentFileList::Add(const QString& path) {
+  const std::filesystem::path added = QFile::encodeName(path).toStdString();
   for (int i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].compare(path, Qt::CaseInsensitive) == 0) entries_.removeAt(i--);
+    if (SameFile(QFile::encodeName(entries_[i]).toStdString(), added)) entries_.removeAt(i--);
   }
   entries_.prepend(path);
   while (entries_.size() > size_) entries_.removeLast();
@@ -36,7 +41,8 @@ void RecentFileList::ReadList(QSettings& settings) {
   settings.beginGroup(QString::fromUtf8(ui_words::kRecentFileSection));
   for (int i = 1; i <= size_; ++i) {
     const QString path = settings.value(EntryKey(i)).toString();
-    if (!path.isEmpty()) entries_.append(path);
+    // A name longer than the system allows names no file.
+    if (!path.isEmpty() && QFile::encodeName(path).size() < PATH_MAX) entries_.append(path);
   }
   settings.endGroup();
 }
@@ -57,10 +63,15 @@ QString AbbreviatePath(const QString& path, int max) {
   if (path.size() <= max) return path;
   const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   const QString root = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
-  for (int first = 1; first < parts.size(); ++first) {
-    const QString candidate =
-        root + QStringLiteral(".../") + parts.mid(first).join(QLatin1Char('/'));
-    if (candidate.size() <= max) return candidate;
+  // The most last parts that fit after root and ".../", counted from the end so that
+  // each part is measured once; the first part itself is never kept.
+  const qsizetype prefix = root.size() + 4;
+  qsizetype length = -1;  // of the kept parts joined by "/"
+  qsizetype first = parts.size();
+  while (first > 1 && prefix + length + 1 + parts[first - 1].size() <= max) {
+    length += 1 + parts[first - 1].size();
+    --first;
   }
-  return parts.isEmpty() ? path : parts.last();
+  if (first == parts.size()) return parts.isEmpty() ? path : parts.last();
+  return root + QStringLiteral(".../") + parts.mid(first).join(QLatin1Char('/'));
 }

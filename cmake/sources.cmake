@@ -5,6 +5,7 @@ set(RENDO_CORE_SOURCES
   doc/document.cpp
   doc/rendo_doc.cpp
   doc/file_bytes.cpp
+  doc/same_file.cpp
   doc/document_manager.cpp
   view/question_check.cpp
   view/drill_state.cpp

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "doc/file_bytes.h"
+#include "doc/same_file.h"
 
 namespace fs = std::filesystem;
 
@@ -14,14 +15,6 @@ fs::path Absolute(const fs::path& path) {
   std::error_code error;
   const fs::path absolute = fs::absolute(path, error);
   return error ? path : absolute.lexically_normal();
-}
-
-// The same file as the file system decides it: the same device and inode where both
-// exist (so a link and its target are one), else the same path.
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  const bool same = fs::equivalent(a, b, error);
-  return error ? a == b : same;
 }
 
 // Relative media prefixes are taken from the folder of the question file.

@@ -154,6 +154,28 @@ TEST_F(UiTest, AbbreviatedMenuPaths) {
             QStringLiteral("/.../drills/japanese/unit3.txt"));
   EXPECT_EQ(AbbreviatePath(QStringLiteral("/a/") + QString(40, QLatin1Char('x')), 30),
             QString(40, QLatin1Char('x')));
+  // Each part is measured once: a path of 100,000 parts is shortened at once.
+  EXPECT_EQ(AbbreviatePath(QStringLiteral("/a").repeated(100000) + QStringLiteral("/b.txt"), 30),
+            QStringLiteral("/...") + QStringLiteral("/a").repeated(10) + QStringLiteral("/b.txt"));
+}
+
+// Entries are one file each as the file system decides; one too long to name a file is
+// dropped when the list is read.
+TEST_F(UiTest, RecentFilesAreFilesOfTheFileSystem) {
+  {
+    QSettings settings;
+    settings.setValue(QStringLiteral("Recent File List/File1"),
+                      QStringLiteral("/x").repeated(50000));
+  }
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Frame()->RecentFiles().Entries().isEmpty());
+  const QString upper = Write("A.txt", kSet), lower = Write("a.txt", kSet);
+  std::filesystem::create_symlink(upper.toStdString(), Path("link.txt").toStdString());
+  for (const QString& path : {upper, lower, Path("link.txt")}) {
+    dialogs.nextOpen = path;
+    Frame()->Action(ID_FILE_OPEN)->trigger();
+  }
+  EXPECT_EQ(Frame()->RecentFiles().Entries(), (QStringList{Path("link.txt"), lower}));
 }
 
 }  // namespace
