@@ -62,6 +62,21 @@ QString Describe(const Finding& finding, bool utf8) {
   return finding.note ? QString::fromUtf8(check_words::kNote) + described : described;
 }
 
+// Control characters are shown escaped, so that neither a file's bytes nor its name can
+// drive the terminal or split a line.
+QString Escaped(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (const QChar c : text) {
+    if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F) {
+      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 int RunCheck(const QStringList& files, QTextStream& out) {
@@ -71,7 +86,7 @@ int RunCheck(const QStringList& files, QTextStream& out) {
     const FileBytes bytes =
         ReadFileBytes(QFile::encodeName(file).toStdString(), kMaxQuestionFileBytes);
     if (bytes.status != FileBytes::Status::kRead) {
-      out << file << ": "
+      out << Escaped(file) << ": "
           << QString::fromUtf8(check_words::kCannotRead)
                  .arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
           << '\n';
@@ -84,7 +99,8 @@ int RunCheck(const QStringList& files, QTextStream& out) {
     bool utf8 = false;
     for (const Finding& finding : CheckQuestionFile(bytes.bytes, media)) {
       utf8 = utf8 || finding.kind == Finding::Kind::kUtf8Text;
-      out << file << ':' << finding.line << ": " << Describe(finding, utf8) << '\n';
+      out << Escaped(file) << ':' << finding.line << ": " << Escaped(Describe(finding, utf8))
+          << '\n';
       if (!finding.note && result == 0) result = 1;
     }
     QDir::setCurrent(home);

@@ -30,6 +30,8 @@ inline const char* Message(Finding::Kind kind) {
       return "答えが %1 個ありますが、解答箇所は %2 個です";
     case Kind::kAnswerOutOfRange:
       return "%1 番目の答え %2 は、選択肢の番号 1～%3 の外です";
+    case Kind::kAnswersPastLimit:
+      return "答えは最初の 15 個だけが使われます。16 番目の解答箇所は埋められません";
     case Kind::kEmptyChoice:
       return "空の選択肢があります (\"#\" が続いているか、行が \"#\" で終わっています)";
     case Kind::kTooManyChoices:

@@ -5,13 +5,6 @@
 
 #include "res/words.h"
 
-namespace {
-
-constexpr std::string_view kStartMarker = "<<## Top ##>>";
-constexpr std::string_view kEndMarker = "<<## End ##>>";
-
-}  // namespace
-
 void CRendoDoc::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     m_messageBox.Show(words::kNotImplemented);

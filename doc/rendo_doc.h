@@ -1,9 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "doc/document.h"
 #include "doc/message_box.h"
+
+// The first line of a question file, and the line that ends its questions.
+inline constexpr std::string_view kStartMarker = "<<## Top ##>>";
+inline constexpr std::string_view kEndMarker = "<<## End ##>>";
 
 // What the loader saw of a file, line by line (lines count from 1), for a reader that
 // reports on the file.

@@ -17,6 +17,12 @@ struct CheckCase {
 const std::string kTop = "<<## Top ##>>\nT\nP\n";
 const std::string kEnd = "<<## End ##>>\n";
 
+std::string Repeated(const std::string& part, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += part;
+  return whole;
+}
+
 std::vector<CheckCase> Cases() {
   return {
       {"clean", kTop + "a __ b\n#x#y\n1\n" + kEnd, {}, 0},
@@ -83,6 +89,19 @@ std::vector<CheckCase> Cases() {
         "5: ファイル P_01-01.wav がありません", "5: ファイル P_01-02.wav がありません",
         "5: ファイル P_01-03.wav がありません", "5: ファイル P_01-04.wav がありません"},
        1},
+      {"exactly a hundred questions, then the end marker and a comment",
+       kTop + Repeated("q __\n#x\n1\n", 100) + kEnd + "/ done\n",
+       {},
+       0},
+      {"sixteen answers for sixteen blanks",
+       kTop + Repeated("q __ ", 16) + "\n#x\n" + Repeated("1,", 15) + "1\n" + kEnd,
+       {"6: 答えは最初の 15 個だけが使われます。16 番目の解答箇所は埋められません"},
+       1},
+      {"control characters are shown escaped",
+       "\x1b]0;title\x07\x7f\tend\n",
+       {"1: 1 行目が \"<<## Top ##>>\" ではなく \"\\x1b]0;title\\x07\\x7f\tend\" "
+        "です。問題ファイルとして読めません"},
+       1},
       {"underscores left after the filling",
        kTop + "a ____。\nb ________________.\n#x\n1,1\n" + kEnd,
        {"4: 解答箇所のアンダーバー 4 個のうち 2 個が、答えを入れた後も残ります",
@@ -146,6 +165,13 @@ TEST_F(CheckTest, MoreThanAHundredQuestionsAndAnUnreadableFile) {
   QTextStream out(&output);
   EXPECT_EQ(RunCheck({Path("missing.txt")}, out), 2);
   EXPECT_TRUE(output.contains(QString::fromUtf8("ファイルを読めません")));
+
+  // A name with a line break stays on its one line.
+  output.clear();
+  EXPECT_EQ(RunCheck({Write("a\nb.txt", "x\n")}, out), 1);
+  EXPECT_EQ(output.count(QLatin1Char('\n')), 1);
+  EXPECT_TRUE(output.startsWith(Path("a") + QStringLiteral("\\x0ab.txt:1: ")))
+      << output.toStdString();
 }
 
 }  // namespace

@@ -9,14 +9,13 @@
 #include "media/picture_grid.h"
 #include "media/wav_file.h"
 #include "text/cp932.h"
+#include "view/drill_state.h"
 #include "view/media_names.h"
 #include "view/question_lines.h"
 
 namespace {
 
 using Kind = Finding::Kind;
-
-constexpr std::string_view kStartMarker = "<<## Top ##>>";
 
 // The lines of each question, as the loader reported them.
 struct QuestionLines {
@@ -109,7 +108,9 @@ class FileChecker {
 
   void CheckSet() {
     if (doc_.m_strMediaPrefix.empty()) Add(3, Kind::kEmptyMediaPrefix);
-    if (lines_.dropped != 0) Add(lines_.dropped, Kind::kTooManyQuestions);
+    if (const int extra = FirstQuestionPast(lines_.dropped); extra != 0) {
+      Add(extra, Kind::kTooManyQuestions);
+    }
     const auto gathering = lines_.questions.find(doc_.m_nCount + 1);
     if (gathering != lines_.questions.end()) {
       for (int line : gathering->second.text) {
@@ -122,6 +123,22 @@ class FileChecker {
     if (lines_.endMarker == 0 && lines_.dropped == 0) {
       Add(CountLines(bytes_), Kind::kNoEndMarker).note = true;
     }
+  }
+
+  // The loader stops at whatever line follows the 100th question; only a 101st question
+  // (a choices line before the end marker) is more than it reads. Its first line, or 0.
+  int FirstQuestionPast(int dropped) const {
+    if (dropped == 0) return 0;
+    LineReader reader(bytes_);
+    std::string_view line;
+    int start = 0;
+    for (int number = 1; reader.ReadString(line); ++number) {
+      if (number < dropped || line.starts_with('/')) continue;
+      if (line == kEndMarker) return 0;
+      if (start == 0) start = number;
+      if (line.starts_with('#')) return start;
+    }
+    return 0;
   }
 
   void CheckQuestion(int i) {
@@ -211,6 +228,8 @@ class FileChecker {
       finding.a = answers;
       finding.b = blanks;
     }
+    // The drill keeps 15 answers, so a 16th blank is never filled.
+    if (answers > kMaxAnswers && blanks > kMaxAnswers) Add(lineNumber, Kind::kAnswersPastLimit);
     for (int m = 1; m <= read; ++m) {
       if (choices.mode == ChoiceMode::kListening && m == 1) continue;  // the drawn choice
       if (key[m] >= 1 && key[m] <= choices.count) continue;

@@ -28,6 +28,7 @@ struct Finding {
     kNoBlank,
     kAnswerCount,       // a: answers, b: blanks
     kAnswerOutOfRange,  // a: the answer's place, b: its number, text: the choices' count
+    kAnswersPastLimit,
     kEmptyChoice,
     kTooManyChoices,     // a: fields
     kTenByteLastChoice,  // text: the field
