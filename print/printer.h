@@ -15,10 +15,14 @@ class Printer : public TextMeasure {
  public:
   // The print dialog (printer, copies, collation); true when confirmed.
   virtual bool ShowPrintDialog() = 0;
-  virtual void StartDoc() = 0;
+  // False when the job cannot start (the printer or the file cannot be written).
+  virtual bool StartDoc() = 0;
+  // What failed, for the learner: CP932 text that names the printer or file.
+  virtual std::string FailureText() = 0;
   // tmHeight + tmExternalLeading of the printing font.
   virtual int LineHeight() = 0;
-  // Height of the printable area.
+  // Size of the printable area.
+  virtual int PageWidth() = 0;
   virtual int PageHeight() = 0;
   virtual void StartPage() = 0;
   virtual void TextOut(int x, int y, const std::string& text) = 0;

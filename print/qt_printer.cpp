@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "res/qt_system_font.h"
+#include "res/ui_words.h"
 #include "text/qt_cp932.h"
 
 namespace {
@@ -38,8 +39,8 @@ double QtPrinter::DevicePerTwip() const {
   return static_cast<double>(printer_->resolution()) / kTwipsPerInch;
 }
 
-void QtPrinter::StartDoc() {
-  painter_.begin(printer_.get());
+bool QtPrinter::StartDoc() {
+  if (!painter_.begin(printer_.get())) return false;
   pagesStarted_ = 0;
   QFont font = SystemFont(12);
   // The character cell, not the em, is 240 twips high.
@@ -48,11 +49,23 @@ void QtPrinter::StartDoc() {
   const int measured = QFontMetrics(font, printer_.get()).height();
   if (measured > 0 && measured != cell) font.setPixelSize(std::max(1, cell * cell / measured));
   painter_.setFont(font);
+  return true;
+}
+
+std::string QtPrinter::FailureText() {
+  const QString target =
+      printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName();
+  return ToCp932(QString::fromUtf8(ui_words::kCannotPrint).arg(target));
 }
 
 int QtPrinter::LineHeight() {
   const QFontMetrics metrics = painter_.fontMetrics();
   return static_cast<int>(std::lround((metrics.height() + metrics.leading()) / DevicePerTwip()));
+}
+
+int QtPrinter::PageWidth() {
+  return static_cast<int>(printer_->pageLayout().paintRectPixels(printer_->resolution()).width() /
+                          DevicePerTwip());
 }
 
 int QtPrinter::PageHeight() {

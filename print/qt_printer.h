@@ -19,8 +19,10 @@ class QtPrinter : public Printer {
   void SetDialog(Dialog dialog) { dialog_ = std::move(dialog); }
 
   bool ShowPrintDialog() override;
-  void StartDoc() override;
+  bool StartDoc() override;
+  std::string FailureText() override;
   int LineHeight() override;
+  int PageWidth() override;
   int PageHeight() override;
   void StartPage() override;
   void TextOut(int x, int y, const std::string& text) override;

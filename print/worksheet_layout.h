@@ -22,8 +22,14 @@ inline std::ostream& operator<<(std::ostream& out, const Placement& p) {
 
 using WorksheetPage = std::vector<Placement>;
 
+// The printable area of a page, in twips.
+struct PrintableArea {
+  int width = 0;
+  int height = 0;
+};
+
 // Lays the set out as a worksheet: the title and questions, then the answers on a page of
-// their own. h is the font's line height; a line that would fall below pageHeight goes to
-// the top of a new page.
-std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, int pageHeight,
+// their own. h is the font's line height; a line that would fall below the area goes to
+// the top of a new page, and so does a question that would be split by the break.
+std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, PrintableArea area,
                                            TextMeasure& measure);

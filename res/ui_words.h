@@ -143,6 +143,7 @@ inline constexpr char kOk[] = "OK";
 // The framework's own reports.
 inline constexpr char kCannotOpenFile[] = "ファイル %1 を開けません。\n%2";
 inline constexpr char kCannotReadFile[] = "ファイル %1 の読み込み中にエラーが発生しました。\n%2";
+inline constexpr char kCannotPrint[] = "%1 に印刷できません。";
 inline constexpr char kOpenTitle[] = "Open";
 inline constexpr char kSaveAsTitle[] = "Save As";
 inline constexpr char kAllFilesFilter[] = "All Files (*)";

@@ -1,10 +1,12 @@
 // A real print job to PDF, read back with pdftotext -bbox.
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 
 #include "res/ui_words.h"
+#include "text/qt_cp932.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -38,8 +40,8 @@ std::vector<Word> PdfWords(const QString& pdf) {
 class PrintTest : public UiTest {
  protected:
   // Prints the open set to a PDF file; the print dialog is answered here.
-  std::vector<Word> Print() {
-    pdf = Path("sheet.pdf");
+  std::vector<Word> Print(const QString& to = {}) {
+    pdf = to.isEmpty() ? Path("sheet.pdf") : to;
     Frame()->Printer().SetDialog([this](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
@@ -116,6 +118,16 @@ TEST_F(PrintTest, HundredQuestionsGoOnAsManyPagesAsTheyNeed) {
     previousPage = word->page;
     EXPECT_NE(Find(words, QStringLiteral("%1:").arg(i), answerPage), nullptr) << i;
   }
+}
+
+// A PDF that cannot be written says so and names itself; nothing is left behind.
+TEST_F(PrintTest, AJobThatCannotBeWrittenIsReported) {
+  ASSERT_TRUE(Start({Write("set.txt", kSmallSet)}));
+  const QString unwritable = Write("file", "") + QStringLiteral("/sheet.pdf");  // not a folder
+  Print(unwritable);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(FromCp932(box.shown[0]), QString::fromUtf8(ui_words::kCannotPrint).arg(unwritable));
+  EXPECT_FALSE(QFileInfo::exists(unwritable));
 }
 
 }  // namespace

@@ -99,8 +99,13 @@ class FakePrinter : public Printer {
     ++dialogs;
     return confirm;
   }
-  void StartDoc() override { pages.clear(); }
+  bool StartDoc() override {
+    pages.clear();
+    return starts;
+  }
+  std::string FailureText() override { return "cannot print"; }
   int LineHeight() override { return h; }
+  int PageWidth() override { return pageWidth; }
   int PageHeight() override { return pageHeight; }
   void StartPage() override { pages.emplace_back(); }
   void TextOut(int x, int y, const std::string& text) override {
@@ -115,8 +120,8 @@ class FakePrinter : public Printer {
     std::string text;
     bool operator==(const Text&) const = default;
   };
-  bool confirm = true;
-  int dialogs = 0, jobs = 0, h = 240, pageHeight = 15840;
+  bool confirm = true, starts = true;
+  int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840;
   std::vector<std::vector<Text>> pages;
 };
 

@@ -21,11 +21,12 @@ using Page = std::vector<Placement>;
 
 class WorksheetTest : public testing::Test {
  protected:
-  std::vector<WorksheetPage> LayOut(const std::string& body, int pageHeight = 1 << 30) {
+  std::vector<WorksheetPage> LayOut(const std::string& body, int pageHeight = 1 << 30,
+                                    int pageWidth = 1 << 30) {
     file = SetFile(body);
     Archive archive = Archive::ForLoading(file);
     doc.Serialize(archive);
-    return LayOutWorksheet(doc, 240, pageHeight, measure);
+    return LayOutWorksheet(doc, 240, {pageWidth, pageHeight}, measure);
   }
 
   std::string file;
@@ -70,7 +71,7 @@ TEST_F(WorksheetTest, PitchesFollowTheLineHeight) {
   file = SetFile("a\n#x\n1\n");
   Archive archive = Archive::ForLoading(file);
   doc.Serialize(archive);
-  const auto pages = LayOutWorksheet(doc, 241, 1 << 30, measure);
+  const auto pages = LayOutWorksheet(doc, 241, {1 << 30, 1 << 30}, measure);
   EXPECT_EQ(pages[0][1].y, -289 * 3);
   EXPECT_EQ(pages[1][0].y, -346);
 }
@@ -109,6 +110,32 @@ TEST_F(WorksheetTest, LinesBelowThePrintableAreaGoOnANewPage) {
   EXPECT_EQ(pages[2].front(), (Placement{480, -345, " 1: 1"}));  // answers on a page of their own
 }
 
+TEST_F(WorksheetTest, ChoicesPastThePrintableWidthGoOnBelow) {
+  // red at 1200..1500, green at 1900..2400, blue would end at 3200: past 3000.
+  const auto pages =
+      LayOut("q\n#red#green#blue#x\n1\nr\n#" + std::string(30, 'w') + "#y\n1\n", 1 << 30, 3000);
+  EXPECT_EQ(pages[0], (Page{
+                          {240, -288, "Title"},
+                          {480, -864, "01: q"},
+                          {1200, -1152, "red"},
+                          {1900, -1152, "green"},
+                          {1200, -1440, "blue"},  // the choices' x, one line down
+                          {2000, -1440, "x"},
+                          {480, -1728, "02: r"},
+                          {1200, -2016, std::string(30, 'w')},  // wider than the page alone
+                          {1200, -2304, "y"},
+                      }));
+}
+
+TEST_F(WorksheetTest, AQuestionIsNotSplitByAPageBreak) {
+  // Lines 1 to 6 fit: question 1 takes lines 3 to 5, so question 2 (three lines) starts
+  // on the next page rather than at line 6.
+  const auto pages = LayOut("a\nb\n#x\n1\nc\nd\n#y\n1\n", 2000);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0].back(), (Placement{1200, -1440, "x"}));
+  EXPECT_EQ(pages[1], (Page{{480, -288, "02: c"}, {840, -576, "d"}, {1200, -864, "y"}}));
+}
+
 class PrintCommandTest : public testing::Test {
  protected:
   FakeViewWorld world;
@@ -123,6 +150,14 @@ TEST_F(PrintCommandTest, NothingWithoutASetOrWhenCancelled) {
   world.printer.confirm = false;
   view.OnCommand(57607);
   EXPECT_EQ(world.printer.dialogs, 1);
+  EXPECT_EQ(world.printer.jobs, 0);
+}
+
+TEST_F(PrintCommandTest, AJobThatCannotStartIsReported) {
+  OpenSet(doc, view, SetFile("a __\n#$x#y\n1\n"));
+  world.printer.starts = false;
+  view.OnCommand(57607);
+  EXPECT_EQ(world.box.shown, std::vector<std::string>{"cannot print"});
   EXPECT_EQ(world.printer.jobs, 0);
 }
 
