@@ -8,6 +8,8 @@
 #include "doc/document_manager.h"
 #include "doc/file_bytes.h"
 #include "media/qt_media_files.h"
+#include "media/qt_picture_decoder.h"
+#include "media/sound_module.h"
 #include "text/qt_cp932.h"
 #include "view/question_check.h"
 
@@ -19,6 +21,10 @@ class QtMediaLookup : public MediaLookup {
   bool CanOpen(const std::string& name) override { return files_.CanOpen(name); }
   std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) override {
     return files_.Read(name, maxBytes);
+  }
+  std::optional<FileStamp> Stamp(const std::string& name) override { return files_.Stamp(name); }
+  bool Decodes(std::string_view bytes, bool picture) override {
+    return picture ? QtPictureDecoder().Decode(bytes).has_value() : SoundDecodes(bytes);
   }
   std::optional<std::string> NameDifferingInCase(const std::string& name) override {
     const QFileInfo wanted(MediaPath(name));
@@ -53,6 +59,7 @@ QString Describe(const Finding& finding, bool utf8) {
       described = message.arg(finding.a);
       break;
     case Kind::kMediaCase:
+    case Kind::kHiddenMedia:
       described = message.arg(text, FromCp932(finding.detail));
       break;
     default:

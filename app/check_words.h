@@ -52,6 +52,10 @@ inline const char* Message(Finding::Kind kind) {
       return "絵のファイル %1 は表示できない BMP です";
     case Kind::kUnplayableSound:
       return "音のファイル %1 は再生できない WAV です";
+    case Kind::kUndecodableMedia:
+      return "ファイル %1 は壊れているか、読めない形式です";
+    case Kind::kHiddenMedia:
+      return "%1 が使われます。%2 は使われません";
   }
   return "";
 }

@@ -55,7 +55,8 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   scrollArea_->setWidget(form_);
   setCentralWidget(scrollArea_);
   view_ = std::make_unique<CRendoView>(
-      document_, ViewServices{*form_, messageBox_, media_, random_, *form_, sound_, printer_});
+      document_, ViewServices{*form_, messageBox_, media_, random_, *form_, pictureDecoder_, sound_,
+                              printer_});
   form_->SetView(view_.get());
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
 

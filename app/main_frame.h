@@ -12,7 +12,8 @@
 #include "doc/document_manager.h"
 #include "doc/rendo_doc.h"
 #include "media/qt_media_files.h"
-#include "media/sdl_sound_device.h"
+#include "media/qt_picture_decoder.h"
+#include "media/sound_module.h"
 #include "print/qt_printer.h"
 #include "view/qt_form_widget.h"
 #include "view/qt_message_box.h"
@@ -79,8 +80,9 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   CRendoDoc document_;
   DocumentManager manager_;
   QtMediaFiles media_;
+  QtPictureDecoder pictureDecoder_;
   StandardRandom random_;
-  SdlSoundDevice sound_;
+  ModuleSoundDevice sound_;
   QtPrinter printer_;
   QScrollArea* scrollArea_ = nullptr;
   FormWidget* form_ = nullptr;

@@ -11,6 +11,7 @@ set(RENDO_CORE_SOURCES
   view/drill_state.cpp
   view/random_up_to.cpp
   view/question_lines.cpp
+  view/media_lookup.cpp
   view/blank_filling.cpp
   view/rendo_view.cpp
   view/question_presentation.cpp
@@ -26,16 +27,23 @@ set(RENDO_CORE_SOURCES
   view/worksheet_printing.cpp
 )
 
+# The sound device and its decoders: SDL2 and libsndfile, in a module of their own.
+set(RENDO_SOUND_SOURCES
+  media/sdl_sound_device.cpp
+  media/sndfile_decoder.cpp
+)
+
 set(RENDO_UI_SOURCES
   text/qt_cp932.cpp
   view/qt_message_box.cpp
   media/qt_media_files.cpp
+  media/qt_picture_decoder.cpp
   view/qt_dialog_units.cpp
   res/qt_system_font.cpp
   view/qt_choice_keys.cpp
   view/qt_choice_button.cpp
   view/qt_form_widget.cpp
-  media/sdl_sound_device.cpp
+  media/sound_module.cpp
   print/qt_printer.cpp
   app/recent_file_list.cpp
   app/lock_keys.cpp

@@ -80,6 +80,15 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
   return result;
 }
 
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileStamp{
+      static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+      static_cast<std::int64_t>(info.st_size),
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 bool CanOpenFile(const std::filesystem::path& path) {
   Descriptor file;
   struct stat info {};

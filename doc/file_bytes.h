@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // The whole contents of a regular file, read in one go. Anything else (a folder, a FIFO,
@@ -17,3 +19,15 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
 
 // Whether path is a regular file that can be opened for reading.
 bool CanOpenFile(const std::filesystem::path& path);
+
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// Nothing when path is not a regular file.
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& path);

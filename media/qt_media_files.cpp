@@ -15,6 +15,10 @@ bool QtMediaFiles::CanOpen(const std::string& name) {
   return CanOpenFile(QFile::encodeName(MediaPath(name)).toStdString());
 }
 
+std::optional<FileStamp> QtMediaFiles::Stamp(const std::string& name) {
+  return StampOfFile(QFile::encodeName(MediaPath(name)).toStdString());
+}
+
 std::optional<std::string> QtMediaFiles::Read(const std::string& name, std::size_t maxBytes) {
   FileBytes file = ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString(), maxBytes);
   if (file.status != FileBytes::Status::kRead) return std::nullopt;

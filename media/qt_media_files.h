@@ -12,4 +12,5 @@ class QtMediaFiles : public MediaFiles {
  public:
   bool CanOpen(const std::string& name) override;
   std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) override;
+  std::optional<FileStamp> Stamp(const std::string& name) override;
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "doc/file_bytes.h"
+#include "media/decoded_sound.h"
 #include "media/qt_media_files.h"
 #include "media/wav_file.h"
 #include "text/qt_cp932.h"
@@ -17,26 +18,56 @@ int SdlSoundDevice::Fail(Error error) {
   return error;
 }
 
+int SdlSoundDevice::Refuse() {
+  errorText_ = "not a waveform audio file";
+  return kCannotOpen;
+}
+
+bool SdlSoundDevice::StartAudio() {
+  if (!audioStarted_) audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  return audioStarted_;
+}
+
+// A .wav is checked chunk by chunk, then read by the audio library; the other formats are
+// decoded whole first. Either is refused before the audio library starts.
 int SdlSoundDevice::Open(const std::string& name) {
   Release();
   const FileBytes file =
       ReadFileBytes(QFile::encodeName(MediaPath(name)).toStdString(), kMaxSoundFileBytes);
-  const std::optional<std::string> wav =
-      file.status == FileBytes::Status::kRead ? PrepareWav(file.bytes) : std::nullopt;
-  if (!wav) {
-    errorText_ = "not a waveform audio file";
-    return kCannotOpen;
-  }
-  if (!audioStarted_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(kNoDevice);
-    audioStarted_ = true;
-  }
+  if (file.status != FileBytes::Status::kRead) return Refuse();
+  return IsWavName(name) ? OpenWav(file.bytes) : OpenDecoded(file.bytes);
+}
+
+int SdlSoundDevice::OpenWav(std::string_view bytes) {
+  const std::optional<std::string> wav = PrepareWav(bytes);
+  if (!wav) return Refuse();
+  if (!StartAudio()) return Fail(kNoDevice);
   SDL_AudioSpec format{};
   SDL_RWops* stream = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
-  if (SDL_LoadWAV_RW(stream, 1, &format, &samples_, &length_) == nullptr) {
-    samples_ = nullptr;
+  if (SDL_LoadWAV_RW(stream, 1, &format, &wavSamples_, &length_) == nullptr) {
+    wavSamples_ = nullptr;
     return Fail(kCannotOpen);
   }
+  samples_ = wavSamples_;
+  return OpenDevice(format);
+}
+
+int SdlSoundDevice::OpenDecoded(std::string_view bytes) {
+  std::optional<DecodedSound> sound = DecodeSound(bytes);
+  if (!sound) return Refuse();
+  if (!StartAudio()) return Fail(kNoDevice);
+  decoded_ = std::move(sound->samples);
+  samples_ = reinterpret_cast<const Uint8*>(decoded_.data());
+  length_ = static_cast<Uint32>(decoded_.size() * sizeof(float));
+  SDL_AudioSpec format{};
+  format.freq = sound->rate;
+  format.format = AUDIO_F32SYS;
+  format.channels = static_cast<Uint8>(sound->channels);
+  format.samples = 4096;
+  return OpenDevice(format);
+}
+
+int SdlSoundDevice::OpenDevice(const SDL_AudioSpec& format) {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (device_ == 0) {
     Release();
@@ -67,7 +98,9 @@ std::string SdlSoundDevice::ErrorText(int) {
 void SdlSoundDevice::Release() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   device_ = 0;
-  if (samples_ != nullptr) SDL_FreeWAV(samples_);
+  if (wavSamples_ != nullptr) SDL_FreeWAV(wavSamples_);
+  wavSamples_ = nullptr;
+  decoded_ = {};
   samples_ = nullptr;
   length_ = 0;
 }

@@ -5,6 +5,8 @@
 // One waveform-audio device at a time. Results are 0 for done or an error code.
 class SoundDevice {
  public:
+  enum Error : int { kNone = 0, kCannotOpen = 1, kNoDevice = 2, kCannotPlay = 3 };
+
   virtual ~SoundDevice() = default;
   // Opens a device on the file (a CP932 name as the view builds it).
   virtual int Open(const std::string& name) = 0;

@@ -3,7 +3,7 @@
 # of them are in place.
 set -e
 packages="cmake ninja-build g++ pkg-config qt6-base-dev
-  libsdl2-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic poppler-utils
+  libsdl2-dev libsndfile1-dev qt6-image-formats-plugins libx11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic poppler-utils
   clang-14 libfuzzer-14-dev xvfb"
 missing=""
 for package in $packages; do

@@ -1,4 +1,8 @@
 // rendo --check on a table of small files: the lines each must produce and its exit code.
+#include <QBuffer>
+#include <QImage>
+#include <fstream>
+
 #include "app/check_command.h"
 #include "bmp_builder.h"
 #include "text/qt_cp932.h"
@@ -151,6 +155,41 @@ TEST_F(CheckTest, MediaByTheNamesTheProgramOpens) {
           QString::fromUtf8("11: 音のファイル P_03-01.wav は再生できない WAV です"),
           QString::fromUtf8("11: ファイル P_03-02.wav がありません"),
       }));
+}
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(RENDO_FIXTURES) + "/sound/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The formats beside BMP and WAV: a needed sound is missing only when no format is there;
+// a fallback that does not decode, and one that hides another, are reported.
+TEST_F(CheckTest, MediaInTheFormatsBesideBmpAndWav) {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  WriteFile(folder.path() / "P_01.png", png.toStdString());
+  WriteFile(folder.path() / "P_01.jpg", png.toStdString());
+  WriteFile(folder.path() / "P_02.PNG", "not a picture");
+  const std::string ogg = Fixture("tone.ogg");
+  WriteFile(folder.path() / "P_03-01.ogg", ogg);
+  WriteFile(folder.path() / "P_03-02.flac", "fLaC broken");
+  WriteFile(folder.path() / "P_04.wav", Fixture("tone.wav"));
+  WriteFile(folder.path() / "P_04.mp3", ogg);
+  QStringList lines;
+  const std::string body = "a __\n#x\n1\nb __\n#x\n1\nc __\n##x#y\n1\nd __\n#x\n1\n";
+  EXPECT_EQ(Check(kTop + body + kEnd, false, lines), 1);
+  EXPECT_EQ(lines,
+            (QStringList{
+                QString::fromUtf8("5: P_01.png が使われます。P_01.jpg は使われません"),
+                QString::fromUtf8("8: ファイル P_02.PNG は壊れているか、読めない形式です"),
+                QString::fromUtf8("11: ファイル P_03-02.flac は壊れているか、読めない形式です"),
+                QString::fromUtf8("14: P_04.wav が使われます。P_04.mp3 は使われません"),
+            }))
+      << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CheckTest, MoreThanAHundredQuestionsAndAnUnreadableFile) {

@@ -76,8 +76,8 @@ class ScoreWatchingBox : public RecordingMessageBox {
 
 TEST_F(DrillTest, CompletionShowsTheFullScore) {
   ScoreWatchingBox box(world.form);
-  CRendoView watched(doc, {world.form, box, world.media, world.random, world.pictures, world.sound,
-                           world.printer});
+  CRendoView watched(doc, {world.form, box, world.media, world.random, world.pictures,
+                           world.decoder, world.sound, world.printer});
   OpenSet(doc, watched, SetFile("a __\n#$x\n1\nb __\n#$x\n1\n"));
   for (int i = 0; i < 2; ++i) {
     Press(world.form, watched, "x");

@@ -137,9 +137,10 @@ TEST_F(DrawPictureTest, PaintDrawsTheCurrentQuestionsFileAsItIsNow) {
   // Question 2 has no picture: nothing is drawn on the erased view.
   view.OnCommand(ChoiceButtonId(1));
   view.OnCommand(IDC_NEXT);
+  world.media.asked.clear();
   view.OnPaint();
   EXPECT_EQ(world.pictures.drawn.size(), 2u);
-  EXPECT_EQ(world.media.reads.back(), "P_02.bmp");
+  EXPECT_EQ(world.media.asked.front(), "P_02.bmp");
 }
 
 TEST_F(DrawPictureTest, NewDocumentDropsThePictureAndPaintAsksForQuestionZero) {
@@ -150,8 +151,9 @@ TEST_F(DrawPictureTest, NewDocumentDropsThePictureAndPaintAsksForQuestionZero) {
   view.OnInitialUpdate();
   EXPECT_FALSE(view.m_pPictureBits);
   EXPECT_FALSE(view.m_pPictureInfo);
+  world.media.asked.clear();
   view.OnPaint();
-  EXPECT_EQ(world.media.reads.back(), "_00.bmp");
+  EXPECT_EQ(world.media.asked.front(), "_00.bmp");
 }
 
 }  // namespace

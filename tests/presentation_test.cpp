@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "res/words.h"
 #include "view/drill_state.h"
@@ -79,11 +80,12 @@ TEST_F(PresentationTest, ScoreNumberAndMediaNames) {
   OpenSet(doc, view, SetFile(body));
   for (int i : {1, 3, 5, 9}) doc.m_nPending[i] = 0;
   doc.m_nCurrent = 7;
-  world.media.reads.clear();
+  world.media.asked.clear();
   view.ShowQuestion(7);
   EXPECT_EQ(world.form.texts.at(IDC_SCORE), std::string("4/10 ") + "\x90\xb3\x89\xf0");
   EXPECT_EQ(world.form.texts.at(IDC_NUMBER), "[7]");
-  EXPECT_EQ(world.media.reads, std::vector<std::string>{"P_07.bmp"});
+  EXPECT_EQ(world.media.asked.front(), "P_07.bmp");
+  EXPECT_EQ(std::count(world.media.asked.begin(), world.media.asked.end(), "P_07.wav"), 1);
   EXPECT_EQ(g_strSoundPath, "P_07.wav");
 }
 

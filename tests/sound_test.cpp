@@ -12,6 +12,7 @@
 
 #include "bmp_builder.h"
 #include "folder_snapshot.h"
+#include "media/decoded_sound.h"
 #include "media/sdl_sound_device.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +134,60 @@ TEST_F(SoundTest, InvalidFilesPlayNothingAndValidFilesPlay) {
     EXPECT_EQ(device.Play(), 0) << entry.path();
     device.Close();
   }
+}
+
+std::string Fixture(const std::string& name) {
+  return ReadAll(fs::path(RENDO_FIXTURES) / "sound" / name);
+}
+
+std::string Bytes(const std::vector<float>& samples) {
+  return std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));
+}
+
+// Ogg Vorbis, FLAC and MP3 are decoded whole and their samples queued as they came out of
+// the decoder; FLAC, being lossless, gives the very samples of the WAV it was made from.
+TEST_F(SoundTest, TheFormatsBesideWavReachTheDevice) {
+  for (const char* name : {"tone.ogg", "tone.flac", "tone.mp3"}) {
+    const std::string bytes = Fixture(name);
+    const std::optional<DecodedSound> decoded = DecodeSound(bytes);
+    ASSERT_TRUE(decoded) << name;
+    EXPECT_EQ(decoded->rate, 22050) << name;
+    EXPECT_EQ(decoded->channels, 1) << name;
+    fs::remove(output);
+    SdlSoundDevice device;
+    ASSERT_EQ(device.Open(Write(name, bytes)), 0) << name << device.ErrorText(0);
+    ASSERT_EQ(device.Play(), 0) << name;
+    WaitUntilPlayed(device);
+    device.Close();
+    EXPECT_TRUE(Contains(ReadAll(output), Bytes(decoded->samples))) << name;
+  }
+  const std::string wav = Fixture("tone.wav");
+  std::vector<float> tone;
+  for (std::size_t i = 44; i + 1 < wav.size(); i += 2) {
+    tone.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(wav[i]) |
+                                             static_cast<std::uint8_t>(wav[i + 1]) << 8) /
+                   32768.0f);
+  }
+  EXPECT_EQ(DecodeSound(Fixture("tone.flac"))->samples, tone);
+}
+
+// Truncated or junk files under each extension, and a real sound under a .wav name that
+// is no WAV: nothing is played. An MP3 states no length of its own, so a cut one is a
+// shorter sound; Ogg and FLAC know their end.
+TEST_F(SoundTest, BrokenFilesOfTheOtherFormatsPlayNothing) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSoundDevice device;
+  for (const char* name : {"tone.ogg", "tone.flac", "tone.mp3"}) {
+    const std::string bytes = Fixture(name);
+    const std::string extension = fs::path(name).extension().string();
+    if (extension != ".mp3") {
+      EXPECT_NE(device.Open(Write("half" + extension, bytes.substr(0, bytes.size() / 2))), 0)
+          << name;
+    }
+    EXPECT_NE(device.Open(Write("junk" + extension, std::string(4000, 'j'))), 0) << name;
+    EXPECT_NE(device.Open(Write("empty" + extension, "")), 0) << name;
+  }
+  EXPECT_NE(device.Open(Write("ogg.wav", Fixture("tone.ogg"))), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,6 +11,7 @@
 
 #include "media/media_files.h"
 #include "media/picture.h"
+#include "media/picture_decoder.h"
 #include "media/sound_device.h"
 #include "print/printer.h"
 #include "recording_message_box.h"
@@ -43,15 +46,39 @@ class FakeForm : public Form {
 
 class FakeMedia : public MediaFiles {
  public:
-  bool CanOpen(const std::string& name) override { return files.count(name) != 0; }
+  bool CanOpen(const std::string& name) override {
+    asked.push_back(name);
+    return files.count(name) != 0;
+  }
   std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) override {
     reads.push_back(name);
     auto it = files.find(name);
     if (it == files.end() || it->second.size() > maxBytes) return std::nullopt;
     return it->second;
   }
+  // The size and a hash of the bytes stand for the file's version.
+  std::optional<FileStamp> Stamp(const std::string& name) override {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return FileStamp{0, 0, static_cast<std::int64_t>(it->second.size()),
+                     static_cast<std::int64_t>(std::hash<std::string>{}(it->second))};
+  }
   std::map<std::string, std::string> files;
-  std::vector<std::string> reads;
+  std::vector<std::string> asked, reads;
+};
+
+// Decodes "PIC w h" into a w x h picture of one colour; anything else is no picture.
+class FakePictureDecoder : public PictureDecoder {
+ public:
+  std::optional<Picture> Decode(std::string_view bytes) override {
+    ++decodes;
+    int width = 0, height = 0;
+    if (std::sscanf(std::string(bytes).c_str(), "PIC %d %d", &width, &height) != 2) return {};
+    return Picture{
+        width, height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFF112233)};
+  }
+  int decodes = 0;
 };
 
 // Draws from a fixed sequence, over and over.
@@ -134,5 +161,6 @@ struct FakeViewWorld {
   RecordingPictures pictures;
   FakeSound sound;
   FakePrinter printer;
-  ViewServices services{form, box, media, random, pictures, sound, printer};
+  FakePictureDecoder decoder;
+  ViewServices services{form, box, media, random, pictures, decoder, sound, printer};
 };

@@ -10,6 +10,7 @@
 #include "media/wav_file.h"
 #include "text/cp932.h"
 #include "view/drill_state.h"
+#include "view/media_lookup.h"
 #include "view/media_names.h"
 #include "view/question_lines.h"
 
@@ -255,15 +256,21 @@ class FileChecker {
     for (int c : sounds) CheckFile(MediaName(prefix, "_%.2d-%.2d.wav", i, c), lineNumber, true);
   }
 
-  // A file that is there must be usable; one that is needed must be there.
+  // A file that is there must be usable, and hide no other format of the same stem; one
+  // that is needed must be there in some format.
   void CheckFile(const std::string& name, int lineNumber, bool needed) {
-    const bool picture = name.ends_with(".bmp");
-    if (const std::optional<std::string> bytes =
-            media_.Read(name, picture ? kMaxBmpFileBytes : kMaxSoundFileBytes)) {
-      const bool usable = picture ? Drawable(*bytes) : PrepareWav(*bytes).has_value();
-      if (!usable) {
-        Add(lineNumber, picture ? Kind::kUndrawablePicture : Kind::kUnplayableSound).text = name;
+    std::vector<std::string> present;
+    for (const std::string& candidate : MediaCandidates(name)) {
+      if (media_.CanOpen(candidate)) present.push_back(candidate);
+    }
+    if (!present.empty()) {
+      const std::string& used = present.front();
+      for (std::size_t i = 1; i < present.size(); ++i) {
+        Finding& finding = Add(lineNumber, Kind::kHiddenMedia);
+        finding.text = used;
+        finding.detail = present[i];
       }
+      CheckUsable(used, IsBmpName(name), lineNumber);
       return;
     }
     if (const std::optional<std::string> onDisk = media_.NameDifferingInCase(name)) {
@@ -272,6 +279,20 @@ class FileChecker {
       finding.detail = *onDisk;
     } else if (needed) {
       Add(lineNumber, Kind::kMissingMedia).text = name;
+    }
+  }
+
+  // The system's own formats by its own readers; the others by the platform's decoders.
+  void CheckUsable(const std::string& used, bool picture, int lineNumber) {
+    const std::optional<std::string> bytes =
+        media_.Read(used, picture ? kMaxBmpFileBytes : kMaxSoundFileBytes);
+    if (IsBmpName(used) || IsWavName(used)) {
+      const bool usable = bytes && (picture ? Drawable(*bytes) : PrepareWav(*bytes).has_value());
+      if (!usable) {
+        Add(lineNumber, picture ? Kind::kUndrawablePicture : Kind::kUnplayableSound).text = used;
+      }
+    } else if (!bytes || !media_.Decodes(*bytes, picture)) {
+      Add(lineNumber, Kind::kUndecodableMedia).text = used;
     }
   }
 

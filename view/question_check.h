@@ -12,6 +12,8 @@ class MediaLookup : public MediaFiles {
  public:
   // The name of a file on disk that differs from name only by the case of its letters.
   virtual std::optional<std::string> NameDifferingInCase(const std::string& name) = 0;
+  // Whether a picture or sound of the formats beside BMP and WAV decodes.
+  virtual bool Decodes(std::string_view bytes, bool picture) = 0;
 };
 
 // What is wrong with a question file, or worth a note, found with the loader's and the
@@ -38,6 +40,8 @@ struct Finding {
     kMediaCase,          // text: the name, detail: the name on disk
     kUndrawablePicture,  // text: the name
     kUnplayableSound,    // text: the name
+    kUndecodableMedia,   // text: the name
+    kHiddenMedia,        // text: the name used, detail: the name it hides
   };
   int line = 0;
   Kind kind{};

@@ -3,6 +3,7 @@
 #include "res/words.h"
 #include "text/cp932.h"
 #include "view/drill_state.h"
+#include "view/media_lookup.h"
 #include "view/media_names.h"
 #include "view/question_lines.h"
 #include "view/rendo_view.h"
@@ -86,7 +87,7 @@ void CRendoView::ShowQuestion(int index) {
   }
   g_strSoundPath = soundName;
 
-  if (m_services.media.CanOpen(g_strSoundPath)) {
+  if (FindMediaFile(m_services.media, g_strSoundPath)) {
     m_form.SetText(IDC_PLAY, words::kPlaySound);
     m_form.Show(IDC_PLAY);
   } else {

@@ -10,6 +10,7 @@
 #include "doc/rendo_doc.h"
 #include "media/media_files.h"
 #include "media/picture.h"
+#include "media/picture_decoder.h"
 #include "media/sound_device.h"
 #include "view/form.h"
 #include "view/random_source.h"
@@ -23,6 +24,7 @@ struct ViewServices {
   MediaFiles& media;
   RandomSource& random;
   PictureSurface& pictures;
+  PictureDecoder& decoder;
   SoundDevice& sound;
   Printer& printer;
 };
@@ -72,6 +74,16 @@ class CRendoView {
   bool m_bSoundOpen = false;
 
  private:
+  // The picture last decoded, kept while its file is unchanged so that a repaint neither
+  // reads nor decodes it again; nothing when that file could not be drawn.
+  struct DecodedPicture {
+    std::string name;
+    FileStamp stamp;
+    std::optional<Picture> picture;
+  };
+  std::optional<Picture> ReadPicture(const std::string& name);
+  std::optional<DecodedPicture> m_decodedPicture;
+
   bool IsSetLoaded() const { return !m_document.m_strMediaPrefix.empty(); }
   void ReleasePicture();
   // "%d/%d 正解" with the mastered questions and the set's count.

@@ -1,5 +1,6 @@
 #include "media/picture_grid.h"
 #include "view/drill_state.h"
+#include "view/media_lookup.h"
 #include "view/media_names.h"
 #include "view/question_lines.h"
 #include "view/rendo_view.h"
@@ -17,7 +18,7 @@ void CRendoView::OnLButtonDown(int x, int y) {
 void CRendoView::PlaySoundFile(std::string path) {
   SoundDevice& sound = m_services.sound;
   if (m_bSoundOpen) CloseSound();
-  if (sound.Open(path) != 0) {
+  if (sound.Open(FindMediaFile(m_services.media, path).value_or(path)) != 0) {
     m_bSoundOpen = false;
     return;
   }
