@@ -43,6 +43,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   DocumentManager& Documents() { return manager_; }
   CRendoDoc& Document() { return document_; }
   FormWidget& Form() const { return *form_; }
+  CRendoView& View() const { return *view_; }
   QtPrinter& Printer() { return printer_; }
   RecentFileList& RecentFiles() { return recentFiles_; }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Writes the sample question set and draws and speaks its media. The results are committed,
-# so running rendo needs none of this. Needs iconv, ImageMagick, espeak-ng and sox
-# (Debian imagemagick, espeak-ng, sox, fonts-ipafont-gothic).
+# so running rendo needs none of this. Needs iconv, ImageMagick, espeak-ng and sox with its
+# Ogg and MP3 formats (Debian imagemagick, espeak-ng, sox, libsox-fmt-all,
+# fonts-ipafont-gothic).
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 samples="$root/samples"
@@ -14,7 +15,7 @@ iconv -f UTF-8 -t CP932 > "$samples/lesson1.txt" <<'SET'
 <<## Top ##>>
 はじめての日本語
 media/lesson1
-/ 写真と音は media/lesson1_NN.bmp と media/lesson1_NN.wav です。
+/ 写真と音は media/lesson1_NN.bmp (.png) と media/lesson1_NN.wav (.ogg, .mp3) です。
 これは __ です。
 #りんご#みかん#ぶどう
 1
@@ -59,20 +60,25 @@ media/lesson1
 <<## End ##>>
 SET
 
-picture() {  # number, then ImageMagick drawing arguments
-  number=$1
+picture() {  # file name, then ImageMagick drawing arguments
+  name=$1
   shift
-  convert -size 200x140 xc:'#fffaf0' "$@" -type TrueColor "BMP3:$media/lesson1_$number.bmp"
+  case $name in
+    *.bmp) out="BMP3:$media/$name" ;;
+    *) out="$media/$name" ;;
+  esac
+  convert -size 200x140 xc:'#fffaf0' "$@" -type TrueColor "$out"
 }
-picture 01 -fill '#d02020' -draw 'circle 100,80 100,30' -fill '#3a7d20' -draw 'ellipse 112,28 14,7 0,360' \
+picture lesson1_01.bmp -fill '#d02020' -draw 'circle 100,80 100,30' -fill '#3a7d20' -draw 'ellipse 112,28 14,7 0,360' \
   -stroke '#5a3a10' -strokewidth 4 -draw 'line 100,34 96,14'
-picture 04 -fill '#4a8a3a' -draw 'polygon 10,130 80,30 150,130' -fill '#6aaa4a' \
+picture lesson1_04.bmp -fill '#4a8a3a' -draw 'polygon 10,130 80,30 150,130' -fill '#6aaa4a' \
   -draw 'polygon 90,130 140,60 190,130' -fill white -draw 'polygon 66,50 80,30 94,50'
-picture 08 -fill '#ffcc00' -draw 'circle 100,70 100,35' -stroke '#ffaa00' -strokewidth 5 \
+picture lesson1_08.bmp -fill '#ffcc00' -draw 'circle 100,70 100,35' -stroke '#ffaa00' -strokewidth 5 \
   -draw 'line 100,5 100,22' -draw 'line 100,118 100,135' -draw 'line 35,70 52,70' \
   -draw 'line 148,70 165,70' -draw 'line 55,25 66,36' -draw 'line 145,25 134,36' \
   -draw 'line 55,115 66,104' -draw 'line 145,115 134,104'
-picture 12 -fill '#102050' -draw 'rectangle 0,0 200,140' -fill '#ffe060' \
+# Question 12 shows a PNG: the .bmp is missing, so the same stem is found as .png.
+picture lesson1_12.png -fill '#102050' -draw 'rectangle 0,0 200,140' -fill '#ffe060' \
   -draw 'polygon 100,15 114,55 156,55 122,80 135,122 100,97 65,122 78,80 44,55 86,55'
 # The listening grid: four cells of 60 x 60 pixels, one kana each, in an 8-bit picture.
 convert -size 240x60 xc:white -stroke '#808080' -fill none \
@@ -81,18 +87,19 @@ convert -size 240x60 xc:white -stroke '#808080' -fill none \
   -annotate +10+45 'あ' -annotate +70+45 'い' -annotate +130+45 'う' -annotate +190+45 'え' \
   -type Palette -colors 16 "BMP3:$media/lesson1_05.bmp"
 
-sound() {  # file name, then the words
+sound() {  # file name (.wav, .ogg or .mp3), then the words
   espeak-ng -v ja -s 120 -w "$media/raw.wav" "$2"
   sox -q "$media/raw.wav" -r 22050 -c 1 -b 16 "$media/$1"
   rm "$media/raw.wav"
 }
+# Question 13 plays an Ogg Vorbis sound and the words of question 6 are MP3s.
 sound lesson1_01.wav 'りんご'
 sound lesson1_08.wav 'たいよう'
-sound lesson1_13.wav 'おはよう'
+sound lesson1_13.ogg 'おはよう'
 sound lesson1_05-01.wav 'あ'
 sound lesson1_05-02.wav 'い'
 sound lesson1_05-03.wav 'う'
 sound lesson1_05-04.wav 'え'
-sound lesson1_06-01.wav 'いぬ'
-sound lesson1_06-02.wav 'ねこ'
-sound lesson1_06-03.wav 'とり'
+sound lesson1_06-01.mp3 'いぬ'
+sound lesson1_06-02.mp3 'ねこ'
+sound lesson1_06-03.mp3 'とり'

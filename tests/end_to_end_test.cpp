@@ -1,16 +1,39 @@
 // The whole sample drill in the real main window, then its worksheet printed to PDF.
 #include <QFileInfo>
 #include <QPushButton>
+#include <set>
 
 #include "res/ui_words.h"
 #include "res/words.h"
 #include "ui_test_support.h"
+#include "media/picture.h"
 #include "view/drill_state.h"
 
 namespace {
 
 QPushButton* ButtonOf(int id) {
   return qobject_cast<QPushButton*>(UiTest::Frame()->Form().Control(id));
+}
+
+// The colour at the top left of the question's picture, as the window shows it.
+QColor PictureCorner() {
+  return UiTest::Frame()->Form().grab().toImage().pixelColor(kPictureOriginX + 2,
+                                                             kPictureOriginY + 2);
+}
+
+// Each question shows its picture, in whatever format its file is, and plays its sound.
+void SeeAndHear(int question) {
+  const QColor background = UiTest::Frame()->Form().palette().color(QPalette::Window);
+  const std::set<int> pictures{1, 4, 5, 8, 12}, sounds{1, 5, 6, 8, 13};
+  EXPECT_EQ(PictureCorner() != background, pictures.count(question) != 0) << question;
+  if (question == 12) {
+    EXPECT_EQ(PictureCorner(), QColor(0x10, 0x20, 0x50));  // the PNG
+  }
+  QWidget* play = UiTest::Frame()->Form().Control(IDC_PLAY);
+  ASSERT_EQ(play->isVisible(), sounds.count(question) != 0) << question;
+  if (!play->isVisible()) return;
+  QTest::mouseClick(qobject_cast<QPushButton*>(play), Qt::LeftButton);
+  EXPECT_TRUE(UiTest::Frame()->View().m_bSoundOpen) << question;  // WAV, Ogg or MP3
 }
 
 TEST_F(UiTest, TheSampleDrillFromStartToCompletionThenItsWorksheet) {
@@ -29,7 +52,10 @@ TEST_F(UiTest, TheSampleDrillFromStartToCompletionThenItsWorksheet) {
       QTest::mouseClick(ButtonOf(IDC_NEXT), Qt::LeftButton);
       continue;
     }
-    if (g_nBlank == 1) shown.push_back(doc.m_nCurrent);
+    if (g_nBlank == 1 && (shown.empty() || shown.back() != doc.m_nCurrent)) {
+      shown.push_back(doc.m_nCurrent);
+      SeeAndHear(doc.m_nCurrent);
+    }
     const int right = g_nKeyButton[g_nBlank];
     QTest::mouseClick(ButtonOf(ChoiceButtonId(slipped ? right : right % 2 + 1)), Qt::LeftButton);
     if (!slipped) {
