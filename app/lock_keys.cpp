@@ -1,8 +1,11 @@
 #include "app/lock_keys.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 // X11 last: its macros clash with Qt's names.
 #include <X11/XKBlib.h>
+#undef KeyPress    // Qt's event types
+#undef KeyRelease
 
 namespace {
 
@@ -16,6 +19,20 @@ bool Indicator(Display* display, const char* name) {
 }
 
 }  // namespace
+
+bool MayChangeLockKeys(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::ApplicationActivate:
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const int key = static_cast<const QKeyEvent&>(event).key();
+      return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
+    }
+    default:
+      return false;
+  }
+}
 
 LockKeys ReadLockKeys() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -8,3 +8,9 @@ struct LockKeys {
 };
 
 LockKeys ReadLockKeys();
+
+class QEvent;
+// Whether the lock keys may have changed with this event: a lock key pressed or released,
+// or the application activated after the keyboard was used elsewhere. Reading them costs
+// round trips to the display, so other keys do not.
+bool MayChangeLockKeys(const QEvent& event);

@@ -314,13 +314,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
       if (watched == toolBar_->widgetForAction(actions_.at(ID_FILE_PRINT))) return true;
       break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ApplicationActivate:
-      UpdateLockIndicators();
-      break;
     default:
       break;
   }
+  if (MayChangeLockKeys(*event)) UpdateLockIndicators();
   return QMainWindow::eventFilter(watched, event);
 }

@@ -10,7 +10,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DRENDO_FUZZ=ON -DRENDO_SANITIZE=ON -DRENDO_WERROR=ON > /dev/null
 cmake --build "$build" > /dev/null
 corpora="$root/../shared/corpora"
-for target in loader drill grid bmp wav; do
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
+for target in loader drill grid bmp wav sound; do
   seeds="$root/fuzz/corpus/$target"
   extra=""
   case "$target" in
@@ -21,6 +22,7 @@ for target in loader drill grid bmp wav; do
   existing=""
   for dir in $extra; do [ -d "$dir" ] && existing="$existing $dir"; done
   work="$build/corpus-$target"
+  cd "$build"  # crash and leak reports land here
   mkdir -p "$work"
   echo "fuzz_$target: replaying seeds, then ${seconds}s"
   log="$build/fuzz_$target.log"

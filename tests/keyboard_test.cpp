@@ -1,7 +1,9 @@
 // Drilling with the keyboard alone.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
+#include "app/lock_keys.h"
 #include "res/words.h"
 #include "ui_test_support.h"
 #include "view/qt_choice_keys.h"
@@ -48,6 +50,29 @@ TEST_F(UiTest, EachChoiceButtonTellsItsKeyWithoutChangingItsCaption) {
   EXPECT_EQ(button->text(), QStringLiteral("x"));  // the caption is what fills the blank
   EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral("1")));
   EXPECT_EQ(ChoiceKeyLabel(6), QStringLiteral("W"));  // offscreen: the US and JIS labels
+}
+
+}  // namespace
+
+namespace {
+
+// The lock keys are read again only when they may have changed.
+TEST(LockKeysTest, ReadOnlyWhenALockKeyOrActivationMayHaveChangedThem) {
+  const struct {
+    QEvent::Type type;
+    Qt::Key key;
+    bool reads;
+  } cases[] = {
+      {QEvent::KeyPress, Qt::Key_CapsLock, true},   {QEvent::KeyRelease, Qt::Key_NumLock, true},
+      {QEvent::KeyPress, Qt::Key_ScrollLock, true}, {QEvent::KeyPress, Qt::Key_A, false},
+      {QEvent::KeyRelease, Qt::Key_1, false},       {QEvent::KeyPress, Qt::Key_Shift, false},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent event(c.type, c.key, Qt::NoModifier);
+    EXPECT_EQ(MayChangeLockKeys(event), c.reads) << c.key;
+  }
+  EXPECT_TRUE(MayChangeLockKeys(QEvent(QEvent::ApplicationActivate)));
+  EXPECT_FALSE(MayChangeLockKeys(QEvent(QEvent::MouseButtonPress)));
 }
 
 }  // namespace
