@@ -1,6 +1,9 @@
-// Decoding BMP files against Qt's BMP reader on the same bytes, and the cost of a repaint
-// of an unchanged picture (the file read and decoded again).
+// Decoding BMP files against Qt's BMP reader on the same bytes; a repaint of an unchanged
+// picture; and repaints of an unchanged 4000 x 3000 JPEG on disk, as the program makes
+// them, against decoding it once with QImage.
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <random>
 #include <string>
 
@@ -8,6 +11,8 @@
 #include "../tests/view_fakes.h"
 #include "media/bmp_decoder.h"
 #include "media/bmp_file.h"
+#include "media/qt_media_files.h"
+#include "media/qt_picture_decoder.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -67,6 +72,54 @@ void Repaint(benchmark::State& state, int) {
   }
 }
 
+// A 4000 x 3000 JPEG of a smooth gradient, as a camera's would be, in a folder of its own.
+QString JpegFolder() {
+  static QTemporaryDir folder;
+  static const bool written = [] {
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < 3000; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < 4000; ++x) row[x] = qRgb(x % 256, y % 256, (x + y) % 256);
+    }
+    return image.save(folder.path() + QStringLiteral("/P_01.jpg"), "JPEG", 90);
+  }();
+  Q_UNUSED(written);
+  return folder.path();
+}
+
+void FloorJpeg(benchmark::State& state) {
+  QFile file(JpegFolder() + QStringLiteral("/P_01.jpg"));
+  file.open(QIODevice::ReadOnly);
+  const QByteArray bytes = file.readAll();
+  for (auto _ : state) {
+    QImage image = QImage::fromData(bytes, "JPEG");
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+// Takes the picture as a widget's paint would, without the copy that the test fake keeps.
+class CountingSurface : public PictureSurface {
+ public:
+  void Draw(const Picture& picture) override { benchmark::DoNotOptimize(picture.pixels.data()); }
+};
+
+// What the view does at each paint; the drawing itself, the same for every way of
+// reading, is left out.
+void RepaintJpeg(benchmark::State& state) {
+  FakeViewWorld world;
+  CountingSurface surface;
+  QtMediaFiles media;
+  QtPictureDecoder decoder;
+  const ViewServices services{world.form, world.box, media,       world.random,
+                              surface,    decoder,   world.sound, world.printer};
+  CRendoDoc doc(world.box);
+  doc.m_strMediaPrefix = (JpegFolder() + QStringLiteral("/P")).toStdString();
+  doc.m_nCurrent = 1;
+  CRendoView view(doc, services);
+  view.OnPaint();  // the first paint decodes it
+  for (auto _ : state) view.OnPaint();
+}
+
 const std::string& PhotoFile() {
   static const std::string file = Photo();
   return file;
@@ -84,4 +137,11 @@ BENCHMARK_CAPTURE(Repaint, unchanged_640x480, 0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithRatios(argc, argv); }
+int main(int argc, char** argv) {
+  // The repaints of the JPEG against decoding it once.
+  benchmark::RegisterBenchmark("Floor/unchanged_jpeg_4000x3000", FloorJpeg)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Repaint/unchanged_jpeg_4000x3000", RepaintJpeg)
+      ->Unit(benchmark::kMillisecond);
+  return RunWithRatios(argc, argv);
+}

@@ -1,19 +1,31 @@
 // From a press of Play to the first queued sample taken by the device, under SDL's disk
-// driver, against the bare SDL calls on a device opened the same way.
+// driver, against the bare SDL calls on a device opened the same way; and the same press,
+// opening included, for an MP3 against a WAV of the same sound. With --first-play it
+// times, in a fresh process, the first press through the sound module (which loads it)
+// against the second.
 #include <SDL.h>
 
+#include <sndfile.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "../tests/bmp_builder.h"
 #include "media/sdl_sound_device.h"
+#include "media/sound_module.h"
 #include "ratio_reporter.h"
 
 namespace {
 
-std::string g_wav;
+std::string g_wav, g_mp3, g_output;
 std::string g_samples;
 
 void WaitForFirstSample(SDL_AudioDeviceID device, Uint32 queued) {
@@ -50,9 +62,56 @@ void PlayPress(benchmark::State& state, int) {
   }
 }
 
+// Open and Play, as a press of Play does, to the first sample taken.
+void OpenAndPlay(benchmark::State& state, const std::string* file) {
+  SdlSoundDevice sound;
+  for (auto _ : state) {
+    sound.Open(*file);
+    sound.Play();
+    WaitForFirstSample(sound.Device(), static_cast<Uint32>(g_samples.size()));
+    state.PauseTiming();
+    sound.Close();
+    state.ResumeTiming();
+  }
+}
+
 // Closing a disk device takes a third of a second, so the runs are few.
 BENCHMARK_CAPTURE(Floor, first_sample, 0)->Unit(benchmark::kMicrosecond)->Iterations(8);
 BENCHMARK_CAPTURE(PlayPress, first_sample, 0)->Unit(benchmark::kMicrosecond)->Iterations(8);
+
+// The same sound as an MP3, written by the decoder's own library.
+void WriteMp3(const std::string& path) {
+  SF_INFO info{};
+  info.samplerate = 22050;
+  info.channels = 1;
+  info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  std::vector<short> samples(g_samples.size() / 2);
+  std::memcpy(samples.data(), g_samples.data(), g_samples.size());
+  sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(file);
+}
+
+// The first press through the module, which loads it and starts the audio library, and
+// the second, in microseconds.
+int FirstPlay() {
+  ModuleSoundDevice sound;
+  double times[2];
+  for (double& time : times) {
+    const auto start = std::chrono::steady_clock::now();
+    sound.Open(g_wav);
+    sound.Play();
+    // The module's device is not reachable from here: wait for the disk file to grow.
+    while (std::filesystem::file_size(g_output) == 0) std::this_thread::yield();
+    time =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    sound.Close();
+    std::filesystem::resize_file(g_output, 0);
+  }
+  std::printf("first play %.0f us, second %.0f us: %.1f times\n", times[0], times[1],
+              times[0] / times[1]);
+  return 0;
+}
 
 }  // namespace
 
@@ -62,7 +121,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", (folder.path() + QStringLiteral("/out.raw")).toLocal8Bit().data(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);
-  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  g_output = (folder.path() + QStringLiteral("/out.raw")).toStdString();
   for (int i = 0; i < 22050; ++i)
     PutLe(g_samples, static_cast<std::uint16_t>(8000 * std::sin(i / 10.0)), 2);
   std::string wav = "RIFF";
@@ -76,5 +135,16 @@ int main(int argc, char** argv) {
   PutLe(wav, g_samples.size(), 4);
   g_wav = (folder.path() + QStringLiteral("/tone.wav")).toStdString();
   std::ofstream(g_wav, std::ios::binary) << wav << g_samples;
+  g_mp3 = (folder.path() + QStringLiteral("/tone.mp3")).toStdString();
+  WriteMp3(g_mp3);
+  if (argc == 2 && std::strcmp(argv[1], "--first-play") == 0) return FirstPlay();
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  // The WAV is the floor of the MP3 of the same sound.
+  benchmark::RegisterBenchmark("Floor/open_and_play", OpenAndPlay, &g_wav)
+      ->Unit(benchmark::kMicrosecond)
+      ->Iterations(8);
+  benchmark::RegisterBenchmark("Mp3/open_and_play", OpenAndPlay, &g_mp3)
+      ->Unit(benchmark::kMicrosecond)
+      ->Iterations(8);
   return RunWithRatios(argc, argv);
 }
