@@ -4,7 +4,7 @@
 set -e
 packages="cmake ninja-build g++ pkg-config qt6-base-dev
   libsdl2-dev libsndfile1-dev qt6-image-formats-plugins libx11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic poppler-utils
-  clang-14 libfuzzer-14-dev xvfb"
+  clang-14 libfuzzer-14-dev xvfb lintian desktop-file-utils appstream man-db dpkg-dev file"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
