@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/check_words.h"
+#include "app/terminal_text.h"
 #include "doc/document_manager.h"
 #include "doc/file_bytes.h"
 #include "media/qt_media_files.h"
@@ -67,21 +68,6 @@ QString Describe(const Finding& finding, bool utf8) {
       break;
   }
   return finding.note ? QString::fromUtf8(check_words::kNote) + described : described;
-}
-
-// Control characters are shown escaped, so that neither a file's bytes nor its name can
-// drive the terminal or split a line.
-QString Escaped(const QString& text) {
-  QString shown;
-  shown.reserve(text.size());
-  for (const QChar c : text) {
-    if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F) {
-      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
 }
 
 }  // namespace

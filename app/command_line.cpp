@@ -1,40 +1,94 @@
 #include "app/command_line.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 
 #include "app/check_command.h"
+#include "app/worksheet_command.h"
+#include "app/worksheet_words.h"
 
 namespace {
 const QString kCheck = QStringLiteral("check");
-}
+const QString kWorksheet = QStringLiteral("worksheet");
+const QString kOutput = QStringLiteral("o");
+const QString kPaper = QStringLiteral("paper");
+const QString kForce = QStringLiteral("force");
 
-void AddRendoOptions(QCommandLineParser& parser) {
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addOption({kCheck, QStringLiteral("check the question files given, print what is wrong "
-                                           "with them and open no window")});
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("question file to open"));
-}
-
-bool IsTerminalCommand(int argc, char** argv) {
+bool HasOption(int argc, char** argv, std::initializer_list<const char*> options) {
   for (int i = 1; i < argc; ++i) {
-    for (const char* option : {"--check", "--help", "-h", "--help-all", "--version", "-v"}) {
+    for (const char* option : options) {
       if (std::strcmp(argv[i], option) == 0) return true;
     }
   }
   return false;
 }
 
+// The worksheet command's request from its options; nothing when the paper is unknown.
+std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& parser,
+                                                     QTextStream& err) {
+  WorksheetRequest request;
+  request.files = parser.positionalArguments();
+  request.output = parser.value(kOutput);
+  request.force = parser.isSet(kForce);
+  const QString paper = parser.value(kPaper).toLower();
+  if (paper == QStringLiteral("letter")) {
+    request.paper = QPageSize::Letter;
+  } else if (paper != QStringLiteral("a4")) {
+    err << QString::fromUtf8(worksheet_words::kUnknownPaper).arg(parser.value(kPaper)) << '\n';
+    return std::nullopt;
+  }
+  return request;
+}
+}  // namespace
+
+void AddRendoOptions(QCommandLineParser& parser) {
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption({kCheck, QStringLiteral("check the question files given, print what is wrong "
+                                           "with them and open no window")});
+  parser.addOption({kWorksheet, QStringLiteral("write the worksheet of each question file given "
+                                               "as a PDF, as File > Print lays it out, and open "
+                                               "no window: <name>.pdf in the current folder")});
+  parser.addOption({{kOutput, QStringLiteral("output")},
+                    QStringLiteral("with --worksheet: the folder for the PDFs, or with one file "
+                                   "the PDF's name"),
+                    QStringLiteral("DIR|NAME.pdf")});
+  parser.addOption({kPaper,
+                    QStringLiteral("with --worksheet: the paper, a4 (the default) or letter"),
+                    QStringLiteral("a4|letter"), QStringLiteral("a4")});
+  parser.addOption({kForce, QStringLiteral("with --worksheet: replace PDFs that are there")});
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("question file to open"));
+}
+
+bool IsTerminalCommand(int argc, char** argv) {
+  return HasOption(argc, argv,
+                   {"--check", "--worksheet", "--help", "-h", "--help-all", "--version", "-v"});
+}
+
 int RunTerminalCommand(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  app.setApplicationName(QStringLiteral("rendo"));
-  app.setApplicationVersion(QStringLiteral("3.0"));
+  // A worksheet is laid out in the system's fonts, which a window system provides; the
+  // offscreen one needs no display.
+  const bool worksheet = HasOption(argc, argv, {"--worksheet"});
+  if (worksheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  std::unique_ptr<QCoreApplication> app = worksheet
+                                              ? std::make_unique<QApplication>(argc, argv)
+                                              : std::make_unique<QCoreApplication>(argc, argv);
+  app->setApplicationName(QStringLiteral("rendo"));
+  app->setApplicationVersion(QStringLiteral("3.0"));
   QCommandLineParser parser;
   AddRendoOptions(parser);
-  parser.process(app);  // --help and --version end the program here
+  parser.process(*app);  // --help and --version end the program here
   QTextStream out(stdout);
-  return RunCheck(parser.positionalArguments(), out);
+  if (!worksheet) return RunCheck(parser.positionalArguments(), out);
+  QTextStream err(stderr);
+  const std::optional<WorksheetRequest> request = ReadWorksheetRequest(parser, err);
+  return request ? RunWorksheet(*request, out, err) : 1;
 }

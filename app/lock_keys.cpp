@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 // X11 last: its macros clash with Qt's names.
 #include <X11/XKBlib.h>
-#undef KeyPress    // Qt's event types
+#undef KeyPress  // Qt's event types
 #undef KeyRelease
 
 namespace {

@@ -24,6 +24,7 @@ set(RENDO_CORE_SOURCES
   view/sound_playback.cpp
   media/wav_file.cpp
   print/worksheet_layout.cpp
+  print/worksheet_job.cpp
   view/worksheet_printing.cpp
 )
 
@@ -52,6 +53,8 @@ set(RENDO_UI_SOURCES
   app/file_dialogs.cpp
   app/main_frame.cpp
   app/rendo_app.cpp
+  app/terminal_text.cpp
   app/check_command.cpp
+  app/worksheet_command.cpp
   app/command_line.cpp
 )

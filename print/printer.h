@@ -15,8 +15,9 @@ class Printer : public TextMeasure {
  public:
   // The print dialog (printer, copies, collation); true when confirmed.
   virtual bool ShowPrintDialog() = 0;
-  // False when the job cannot start (the printer or the file cannot be written).
-  virtual bool StartDoc() = 0;
+  // Starts the job under a document name (CP932); false when it cannot start (the
+  // printer or the file cannot be written).
+  virtual bool StartDoc(const std::string& name) = 0;
   // What failed, for the learner: CP932 text that names the printer or file.
   virtual std::string FailureText() = 0;
   // tmHeight + tmExternalLeading of the printing font.

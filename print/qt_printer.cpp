@@ -39,7 +39,8 @@ double QtPrinter::DevicePerTwip() const {
   return static_cast<double>(printer_->resolution()) / kTwipsPerInch;
 }
 
-bool QtPrinter::StartDoc() {
+bool QtPrinter::StartDoc(const std::string& name) {
+  printer_->setDocName(FromCp932(name));  // a PDF's title
   if (!painter_.begin(printer_.get())) return false;
   pagesStarted_ = 0;
   QFont font = SystemFont(12);

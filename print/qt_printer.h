@@ -19,7 +19,7 @@ class QtPrinter : public Printer {
   void SetDialog(Dialog dialog) { dialog_ = std::move(dialog); }
 
   bool ShowPrintDialog() override;
-  bool StartDoc() override;
+  bool StartDoc(const std::string& name) override;
   std::string FailureText() override;
   int LineHeight() override;
   int PageWidth() override;

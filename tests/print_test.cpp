@@ -1,41 +1,14 @@
 // A real print job to PDF, read back with pdftotext -bbox.
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QProcess>
-#include <QRegularExpression>
 #include <cmath>
 
+#include "pdf_words.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 #include "ui_test_support.h"
 
 namespace {
-
-struct Word {
-  int page;
-  double x, y;  // top-left, points from the page's corner
-  QString text;
-};
-
-std::vector<Word> PdfWords(const QString& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  process.waitForFinished();
-  const QString html = QString::fromUtf8(process.readAllStandardOutput());
-  std::vector<Word> words;
-  int page = 0;
-  static const QRegularExpression token(QStringLiteral(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-  for (auto match = token.globalMatch(html); match.hasNext();) {
-    const auto m = match.next();
-    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-      ++page;
-    } else {
-      words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-    }
-  }
-  return words;
-}
 
 class PrintTest : public UiTest {
  protected:

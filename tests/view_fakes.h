@@ -126,7 +126,8 @@ class FakePrinter : public Printer {
     ++dialogs;
     return confirm;
   }
-  bool StartDoc() override {
+  bool StartDoc(const std::string& name) override {
+    docName = name;
     pages.clear();
     return starts;
   }
@@ -147,6 +148,7 @@ class FakePrinter : public Printer {
     std::string text;
     bool operator==(const Text&) const = default;
   };
+  std::string docName;
   bool confirm = true, starts = true;
   int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840;
   std::vector<std::vector<Text>> pages;

@@ -1,0 +1,18 @@
+#pragma once
+
+// The worksheet command's words, UTF-8 for the terminal; %1, %2 stand for names and
+// figures.
+namespace worksheet_words {
+
+inline constexpr char kWritten[] = "%1 -> %2 (%3 %4)";
+inline constexpr char kNotASet[] =
+    "問題集として読めません (1 行目が \"<<## Top ##>>\" でないか、3 行目が空です)";
+inline constexpr char kOutputIsInput[] = "出力先 %1 は問題ファイルです。書き込みません";
+inline constexpr char kOutputExists[] =
+    "%1 はすでにあります。置き換えるときは --force を付けてください";
+inline constexpr char kCannotWrite[] = "%1 に書き込めません: %2";
+inline constexpr char kOneNameForOneFile[] =
+    "-o に PDF の名前を付けられるのは、問題ファイルが 1 つのときだけです";
+inline constexpr char kUnknownPaper[] = "用紙 %1 は使えません。a4 か letter を指定してください";
+
+}  // namespace worksheet_words

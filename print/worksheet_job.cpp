@@ -1,0 +1,16 @@
+#include "print/worksheet_job.h"
+
+#include "print/worksheet_layout.h"
+
+int PrintWorksheet(const CRendoDoc& doc, Printer& printer) {
+  if (!printer.StartDoc(doc.m_strTitle)) return -1;
+  const std::vector<WorksheetPage> pages = LayOutWorksheet(
+      doc, printer.LineHeight(), {printer.PageWidth(), printer.PageHeight()}, printer);
+  for (const WorksheetPage& page : pages) {
+    printer.StartPage();
+    for (const Placement& text : page) printer.TextOut(text.x, text.y, text.text);
+    printer.EndPage();
+  }
+  printer.EndDoc();
+  return static_cast<int>(pages.size());
+}

@@ -1,0 +1,111 @@
+// rendo --worksheet: the PDF that File > Print gives, written with no window, and what it
+// refuses to write.
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/worksheet_command.h"
+#include "pdf_words.h"
+#include "res/ui_words.h"
+#include "ui_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSet = "<<## Top ##>>\nA set\nset\nq __\n#$a#b\n1\n";
+
+class WorksheetCommandTest : public UiTest {
+ protected:
+  // Runs the command from the test's folder, keeping what it printed.
+  int Run(const QStringList& files, const QString& output = {}, bool force = false,
+          QPageSize::PageSizeId paper = QPageSize::A4) {
+    out.clear();
+    err.clear();
+    QTextStream outStream(&out), errStream(&err);
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    const int code = RunWorksheet({files, output, paper, force}, outStream, errStream);
+    QDir::setCurrent(home);
+    return code;
+  }
+
+  // The names in a folder of the test's, hidden ones included.
+  QStringList Names(const QString& sub = {}) const {
+    return QDir(Path(sub.toStdString()))
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+
+  QString out, err;
+};
+
+QStringList Strings(std::initializer_list<const char*> texts) {
+  QStringList list;
+  for (const char* text : texts) list << QString::fromUtf8(text);
+  return list;
+}
+
+// The same pages, the same text at the same places, as File > Print to the PDF printer.
+TEST_F(WorksheetCommandTest, TheSampleSetsPdfIsFilePrintsPdf) {
+  const QString set = QStringLiteral(RENDO_SAMPLES "/lesson1.txt");
+  ASSERT_EQ(Run({set}), 0) << err.toStdString();
+  EXPECT_EQ(out, set + QStringLiteral(" -> lesson1.pdf (2 pages)\n"));
+
+  ASSERT_TRUE(Start({set}));
+  const QString printed = Path("printed.pdf");
+  Frame()->Printer().SetDialog([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    return true;
+  });
+  Frame()->Action(ui_words::ID_FILE_PRINT)->trigger();
+  const std::vector<Word> expected = PdfWords(printed), written = PdfWords(Path("lesson1.pdf"));
+  ASSERT_EQ(written.size(), expected.size());
+  ASSERT_GT(expected.size(), 20u);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(written[i].page, expected[i].page) << i;
+    EXPECT_EQ(written[i].text, expected[i].text) << i;
+    EXPECT_NEAR(written[i].x, expected[i].x, 0.01) << i;
+    EXPECT_NEAR(written[i].y, expected[i].y, 0.01) << i;
+  }
+}
+
+TEST_F(WorksheetCommandTest, OutputsTheirNamesAndWhatIsRefused) {
+  const QString one = Write("one.txt", kSet), two = Write("two.txt", kSet);
+  const QString rejected = Write("rejected.txt", "not a set\n");
+  fs::create_directory(folder.path() / "sheets");
+
+  // Several files into a folder; a rejected one among them is an error for it alone.
+  EXPECT_EQ(Run({one, rejected, two}, QStringLiteral("sheets")), 1);
+  EXPECT_EQ(Names(QStringLiteral("sheets")), Strings({"one.pdf", "two.pdf"}));
+  EXPECT_EQ(out.count(QLatin1Char('\n')), 2);
+  EXPECT_TRUE(err.startsWith(rejected + QStringLiteral(": "))) << err.toStdString();
+
+  // A PDF that is there is kept, unless --force.
+  WriteFile(folder.path() / "sheets" / "one.pdf", "kept");
+  EXPECT_EQ(Run({one}, QStringLiteral("sheets")), 1);
+  EXPECT_TRUE(err.contains(QStringLiteral("--force"))) << err.toStdString();
+  EXPECT_EQ(QFileInfo(Path("sheets/one.pdf")).size(), 4);
+  EXPECT_EQ(Run({one}, QStringLiteral("sheets"), true), 0);
+  EXPECT_GT(QFileInfo(Path("sheets/one.pdf")).size(), 1000);
+
+  // Never over a question file, even with --force; a name for one file only.
+  const QString samePdf = Write("same.pdf", kSet);
+  EXPECT_EQ(Run({samePdf}, samePdf, true), 1);
+  EXPECT_EQ(Run({samePdf}, {}, true), 1);
+  EXPECT_TRUE(err.contains(QString::fromUtf8("問題ファイル"))) << err.toStdString();
+  EXPECT_EQ(Run({one, two}, QStringLiteral("both.pdf")), 1);
+
+  // A folder that cannot be written, and a file that cannot be read.
+  EXPECT_EQ(Run({one}, Write("plain", "") + QStringLiteral("/x.pdf")), 1);
+  EXPECT_TRUE(err.contains(QString::fromUtf8("書き込めません"))) << err.toStdString();
+  EXPECT_EQ(Run({one, Path("missing.txt")}, QStringLiteral("named.pdf"), true), 1);
+  EXPECT_EQ(Run({Path("missing.txt")}), 2);
+
+  // Letter paper; and nothing was left behind but the PDFs asked for.
+  EXPECT_EQ(Run({two}, QStringLiteral("letter.pdf"), false, QPageSize::Letter), 0);
+  EXPECT_EQ(Names(),
+            Strings({"letter.pdf", "one.txt", "plain", "rejected.txt", "same.pdf", "two.txt"}));
+  EXPECT_EQ(Names(QStringLiteral("sheets")), Strings({"one.pdf", "two.pdf"}));
+}
+
+}  // namespace
