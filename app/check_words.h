@@ -44,6 +44,14 @@ inline const char* Message(Finding::Kind kind) {
       return "絵のます目の指定 \"%1\" に 0 の欄があります。ます目を押しても音は出ません";
     case Kind::kUnderscoresLeft:
       return "解答箇所のアンダーバー %1 個のうち %2 個が、答えを入れた後も残ります";
+    case Kind::kReadingUnclosed:
+      return "ふりがなの \"《\" が同じ行の \"》\" で閉じられていません。そのまま表示されます";
+    case Kind::kReadingEmpty:
+      return "ふりがな \"《》\" が空です。そのまま表示されます";
+    case Kind::kReadingWithoutBase:
+      return "ふりがなの前に \"｜\" も漢字もありません。そのまま表示されます";
+    case Kind::kStrayReadingBar:
+      return "\"｜\" の後にふりがな \"《…》\" がありません。そのまま表示されます";
     case Kind::kMissingMedia:
       return "ファイル %1 がありません";
     case Kind::kMediaCase:

@@ -1,5 +1,6 @@
 set(RENDO_CORE_SOURCES
   text/cp932.cpp
+  text/ruby.cpp
   text/ascii_number.cpp
   doc/line_reader.cpp
   doc/document.cpp

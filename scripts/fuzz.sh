@@ -10,8 +10,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DRENDO_FUZZ=ON -DRENDO_SANITIZE=ON -DRENDO_WERROR=ON > /dev/null
 cmake --build "$build" > /dev/null
 corpora="$root/../shared/corpora"
-export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
-for target in loader drill grid bmp wav sound; do
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+for target in loader drill grid bmp wav sound ruby; do
   seeds="$root/fuzz/corpus/$target"
   extra=""
   case "$target" in

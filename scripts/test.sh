@@ -13,5 +13,6 @@ fi
 rm -rf "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $options > /dev/null
 cmake --build "$build" > /dev/null
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# Leaks inside the audio libraries, not rendo's, are not reported.
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 cd "$build" && ctest --output-on-failure -j "$(nproc)"

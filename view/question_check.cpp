@@ -9,6 +9,7 @@
 #include "media/picture_grid.h"
 #include "media/wav_file.h"
 #include "text/cp932.h"
+#include "text/ruby.h"
 #include "view/drill_state.h"
 #include "view/media_lookup.h"
 #include "view/media_names.h"
@@ -147,6 +148,7 @@ class FileChecker {
     const int textLine = at.text.empty() ? at.choices : at.text.front();
     const std::string& text = doc_.m_strQuestion[i];
     const int blanks = CheckBlanks(text, at);
+    CheckReadings(text, at);
     if (blanks == 0) Add(textLine, Kind::kNoBlank);
     const ChoicesLine choices = SplitChoicesLine(doc_.m_strChoices[i]);
     CheckChoiceFields(doc_.m_strChoices[i], choices, at.choices);
@@ -175,6 +177,17 @@ class FileChecker {
       start = cp932::Find(text, " __", closing);
     }
     return blanks;
+  }
+
+  // Reading marks that make no reading are shown as written: worth telling the writer.
+  void CheckReadings(const std::string& text, const QuestionLines& at) {
+    for (const ruby::Fault& fault : ruby::Faults(text)) {
+      const Kind kind = fault.kind == ruby::Fault::Kind::kUnclosed ? Kind::kReadingUnclosed
+                        : fault.kind == ruby::Fault::Kind::kEmpty  ? Kind::kReadingEmpty
+                        : fault.kind == ruby::Fault::Kind::kNoBase ? Kind::kReadingWithoutBase
+                                                                   : Kind::kStrayReadingBar;
+      Add(LineOf(text, fault.position, at), kind);
+    }
   }
 
   static int LineOf(const std::string& text, std::size_t position, const QuestionLines& at) {

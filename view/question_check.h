@@ -36,6 +36,10 @@ struct Finding {
     kTenByteLastChoice,  // text: the field
     kBadGrid,            // text: the grid's ten bytes
     kUnderscoresLeft,    // a: underscores, b: those left after the filling
+    kReadingUnclosed,
+    kReadingEmpty,
+    kReadingWithoutBase,
+    kStrayReadingBar,
     kMissingMedia,       // text: the name
     kMediaCase,          // text: the name, detail: the name on disk
     kUndrawablePicture,  // text: the name
