@@ -27,6 +27,10 @@ class Printer : public TextMeasure {
   virtual int PageHeight() = 0;
   virtual void StartPage() = 0;
   virtual void TextOut(int x, int y, const std::string& text) = 0;
+  // A reading, in the same face at half the size.
+  virtual void ReadingOut(int x, int y, const std::string& text) = 0;
+  // Whether the job prints readings over their bases, or the bases alone.
+  virtual bool PrintsReadings() const = 0;
   virtual void EndPage() = 0;
   virtual void EndDoc() = 0;
 };

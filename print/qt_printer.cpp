@@ -84,6 +84,15 @@ void QtPrinter::TextOut(int x, int y, const std::string& text) {
   painter_.drawText(baseline, FromCp932(text));
 }
 
+void QtPrinter::ReadingOut(int x, int y, const std::string& text) {
+  const QFont font = painter_.font();
+  QFont reading = font;
+  reading.setPixelSize(std::max(1, font.pixelSize() / 2));
+  painter_.setFont(reading);
+  TextOut(x, y, text);
+  painter_.setFont(font);
+}
+
 int QtPrinter::TextWidth(const std::string& text) {
   return static_cast<int>(
       std::lround(painter_.fontMetrics().horizontalAdvance(FromCp932(text)) / DevicePerTwip()));

@@ -26,6 +26,9 @@ class QtPrinter : public Printer {
   int PageHeight() override;
   void StartPage() override;
   void TextOut(int x, int y, const std::string& text) override;
+  void ReadingOut(int x, int y, const std::string& text) override;
+  bool PrintsReadings() const override { return readings_; }
+  void SetPrintsReadings(bool readings) { readings_ = readings; }
   void EndPage() override;
   void EndDoc() override;
   int TextWidth(const std::string& text) override;
@@ -38,4 +41,5 @@ class QtPrinter : public Printer {
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   int pagesStarted_ = 0;
+  bool readings_ = true;
 };

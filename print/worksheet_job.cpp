@@ -4,11 +4,18 @@
 
 int PrintWorksheet(const CRendoDoc& doc, Printer& printer) {
   if (!printer.StartDoc(doc.m_strTitle)) return -1;
-  const std::vector<WorksheetPage> pages = LayOutWorksheet(
-      doc, printer.LineHeight(), {printer.PageWidth(), printer.PageHeight()}, printer);
+  const std::vector<WorksheetPage> pages =
+      LayOutWorksheet(doc, printer.LineHeight(), {printer.PageWidth(), printer.PageHeight()},
+                      printer, printer.PrintsReadings());
   for (const WorksheetPage& page : pages) {
     printer.StartPage();
-    for (const Placement& text : page) printer.TextOut(text.x, text.y, text.text);
+    for (const Placement& text : page) {
+      if (text.reading) {
+        printer.ReadingOut(text.x, text.y, text.text);
+      } else {
+        printer.TextOut(text.x, text.y, text.text);
+      }
+    }
     printer.EndPage();
   }
   printer.EndDoc();

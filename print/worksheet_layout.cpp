@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "text/cp932.h"
+#include "text/ruby.h"
 
 namespace {
 
@@ -32,49 +33,77 @@ class PageFiller {
     pages_.emplace_back();
   }
 
-  // y of line n at pitch; when that line would fall below the printable area, the filling
-  // goes on at line 1 of a new page, and n becomes 1.
-  int LineY(int& n, int pitch) {
-    if (n > 1 && Below(n, pitch)) NewPage(n);
-    return pitch * n;
+  // y of line n at pitch, taller by above for its readings; when that line would fall
+  // below the printable area, the filling goes on at line 1 of a new page, and n becomes 1.
+  int LineY(int& n, int pitch, int above = 0) {
+    if (n > 1 && Below(n, pitch, above)) NewPage(n);
+    above_ += above;
+    return pitch * n - above_;
   }
 
-  // Lines n to n + count - 1 are kept on one page: when the last would fall below the
-  // printable area, they start at line 1 of a new page.
-  void KeepTogether(int& n, int pitch, int count) {
-    if (n > 1 && Below(n + count - 1, pitch)) NewPage(n);
+  // Lines n to n + count - 1, with above added for their readings, are kept on one page:
+  // when the last would fall below the printable area, they start at line 1 of a new page.
+  void KeepTogether(int& n, int pitch, int count, int above) {
+    if (n > 1 && Below(n + count - 1, pitch, above)) NewPage(n);
   }
 
-  void Put(int x, int y, std::string_view text) {
-    if (!text.empty()) pages_.back().push_back({x, y, std::string(text)});
+  void Put(int x, int y, std::string_view text, bool reading = false) {
+    if (!text.empty()) pages_.back().push_back({x, y, std::string(text), reading});
   }
 
  private:
-  bool Below(int n, int pitch) const { return -(pitch * n) + h_ > pageHeight_; }
+  bool Below(int n, int pitch, int above) const {
+    return -(pitch * n) + above_ + above + h_ > pageHeight_;
+  }
   void NewPage(int& n) {
     pages_.emplace_back();
     n = 1;
+    above_ = 0;
   }
 
   std::vector<WorksheetPage>& pages_;
   int h_;
   int pageHeight_;
+  int above_ = 0;  // added on this page for the lines' readings
 };
 
-// The printed lines of one question, each a list of texts at their x.
-using PrintedLine = std::vector<std::pair<int, std::string>>;
+// The printed lines of one question: texts at their x, and readings at their x over them.
+struct PrintedLine {
+  std::vector<std::pair<int, std::string>> texts;
+  std::vector<std::pair<int, std::string>> readings;
+};
+
+// A line of text at x, its bases in place of the marks, and its readings centred over
+// their bases when they are printed; their font is half the size, and so is their width.
+PrintedLine TextLine(int x, std::string_view prefix, std::string_view text, bool readings,
+                     TextMeasure& measure) {
+  PrintedLine line;
+  std::string printed(prefix);
+  for (const ruby::Run& run : ruby::Split(text)) {
+    if (run.IsRuby() && readings) {
+      const std::string reading(run.reading);
+      const int start = x + measure.TextWidth(printed);
+      const int base = measure.TextWidth(std::string(run.base));
+      line.readings.push_back({start + (base - measure.TextWidth(reading) / 2) / 2, reading});
+    }
+    printed += run.base;
+  }
+  line.texts.push_back({x, printed});
+  return line;
+}
 
 // The label with the text's first line, then its further lines.
-void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view text) {
-  std::string first = Label("%.2d: ", number);
+void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view text, bool readings,
+                  TextMeasure& measure) {
+  const std::string label = Label("%.2d: ", number);
   std::size_t end = cp932::Find(text, "\r\n");
-  if (end != cp932::npos) first.append(text.substr(0, end));
-  lines.push_back({{kLabelX, first}});
+  lines.push_back(
+      TextLine(kLabelX, label, end != cp932::npos ? text.substr(0, end) : "", readings, measure));
   while (end != cp932::npos) {
     text.remove_prefix(end + 2);
     end = cp932::Find(text, "\r\n");
     if (end == cp932::npos) break;
-    lines.push_back({{kFurtherLineX, std::string(text.substr(0, end))}});
+    lines.push_back(TextLine(kFurtherLineX, "", text.substr(0, end), readings, measure));
   }
 }
 
@@ -88,13 +117,13 @@ void AddChoiceLines(std::vector<PrintedLine>& lines, std::string_view choices, i
   int x = kChoiceX;
   const auto add = [&](std::string_view piece) {
     if (piece.empty()) return;
-    const std::string choice(piece);
+    const std::string choice = ruby::BaseText(piece);
     const int width = measure.TextWidth(choice);
     if (x > kChoiceX && x + width > pageWidth) {
       lines.emplace_back();
       x = kChoiceX;
     }
-    lines.back().push_back({x, choice});
+    lines.back().texts.push_back({x, choice});
     x += width + kChoiceGap;
   };
   for (std::size_t hash = cp932::Find(rest, "#"); hash != cp932::npos && hash > 0;
@@ -105,12 +134,17 @@ void AddChoiceLines(std::vector<PrintedLine>& lines, std::string_view choices, i
   add(rest);
 }
 
-// A question is not split across a page break when it fits on a page.
-void PutQuestion(PageFiller& page, int& line, int p, const std::vector<PrintedLine>& lines) {
-  page.KeepTogether(line, p, static_cast<int>(lines.size()));
+// A question is not split across a page break when it fits on a page. A line with
+// readings is half a line taller, the readings standing in that half over their bases.
+void PutQuestion(PageFiller& page, int& line, int p, int h, const std::vector<PrintedLine>& lines) {
+  const int readingHeight = h / 2;
+  int above = 0;
+  for (const PrintedLine& printed : lines) above += printed.readings.empty() ? 0 : readingHeight;
+  page.KeepTogether(line, p, static_cast<int>(lines.size()), above);
   for (const PrintedLine& printed : lines) {
-    const int y = page.LineY(line, p);
-    for (const auto& [x, text] : printed) page.Put(x, y, text);
+    const int y = page.LineY(line, p, printed.readings.empty() ? 0 : readingHeight);
+    for (const auto& [x, text] : printed.texts) page.Put(x, y, text);
+    for (const auto& [x, reading] : printed.readings) page.Put(x, y + readingHeight, reading, true);
     ++line;
   }
 }
@@ -118,22 +152,22 @@ void PutQuestion(PageFiller& page, int& line, int p, const std::vector<PrintedLi
 }  // namespace
 
 std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, PrintableArea area,
-                                           TextMeasure& measure) {
+                                           TextMeasure& measure, bool readings) {
   const int p = -((6 * h) / 5);
   const int q = (p * 6) / 5;
   std::vector<WorksheetPage> pages;
   std::vector<std::string> answers(static_cast<std::size_t>(doc.m_nCount) + 1);
 
   PageFiller questions(pages, h, area.height);
-  questions.Put(kTitleX, p, doc.m_strTitle);
+  questions.Put(kTitleX, p, ruby::BaseText(doc.m_strTitle));
   int line = kFirstQuestionLine;
   for (int i = 1; i <= doc.m_nCount; ++i) {
     std::string text, choices;
     doc.GetQuestion(text, choices, answers[i], i);
     std::vector<PrintedLine> lines;
-    AddTextLines(lines, i, text);
+    AddTextLines(lines, i, text, readings, measure);
     AddChoiceLines(lines, choices, area.width, measure);
-    PutQuestion(questions, line, p, lines);
+    PutQuestion(questions, line, p, h, lines);
   }
 
   PageFiller answerPage(pages, h, area.height);

@@ -12,12 +12,14 @@ struct Placement {
   int x = 0;
   int y = 0;
   std::string text;
+  bool reading = false;  // printed in the reading font, half the size
   bool operator==(const Placement&) const = default;
 };
 
 // For test failure messages.
 inline std::ostream& operator<<(std::ostream& out, const Placement& p) {
-  return out << "(" << p.x << ", " << p.y << ", \"" << p.text << "\")";
+  return out << "(" << p.x << ", " << p.y << ", \"" << p.text << "\""
+             << (p.reading ? ", reading" : "") << ")";
 }
 
 using WorksheetPage = std::vector<Placement>;
@@ -30,6 +32,8 @@ struct PrintableArea {
 
 // Lays the set out as a worksheet: the title and questions, then the answers on a page of
 // their own. h is the font's line height; a line that would fall below the area goes to
-// the top of a new page, and so does a question that would be split by the break.
+// the top of a new page, and so does a question that would be split by the break. With
+// readings, each is centred over its base in a font of half the size, and its line is
+// half a line taller; without, the bases alone are printed.
 std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, PrintableArea area,
-                                           TextMeasure& measure);
+                                           TextMeasure& measure, bool readings = true);

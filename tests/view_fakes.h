@@ -139,6 +139,10 @@ class FakePrinter : public Printer {
   void TextOut(int x, int y, const std::string& text) override {
     pages.back().push_back({x, y, text});
   }
+  void ReadingOut(int x, int y, const std::string& text) override {
+    pages.back().push_back({x, y, "reading " + text});
+  }
+  bool PrintsReadings() const override { return readings; }
   void EndPage() override {}
   void EndDoc() override { ++jobs; }
   int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * 100; }
@@ -149,7 +153,7 @@ class FakePrinter : public Printer {
     bool operator==(const Text&) const = default;
   };
   std::string docName;
-  bool confirm = true, starts = true;
+  bool confirm = true, starts = true, readings = true;
   int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840;
   std::vector<std::vector<Text>> pages;
 };

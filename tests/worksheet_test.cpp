@@ -136,6 +136,31 @@ TEST_F(WorksheetTest, AQuestionIsNotSplitByAPageBreak) {
   EXPECT_EQ(pages[1], (Page{{480, -288, "02: c"}, {840, -576, "d"}, {1200, -864, "y"}}));
 }
 
+// 東京《とうきょう》: the base printed without the marks, its reading centred over it in
+// the reading font, and its line half a line lower; without readings, the base alone.
+TEST_F(WorksheetTest, ReadingsStandOverTheirBases) {
+  const std::string tokyo = "\x93\x8c\x8b\x9e",
+                    reading = "\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4";
+  const std::string body = "a" + tokyo + "\x81\x73" + reading + "\x81\x74\nb\n#x#" + tokyo +
+                           "\x81\x73" + reading + "\x81\x74\n1\n";
+  const auto pages = LayOut(body);
+  // "01: a" is 500 wide: the base runs from 980 to 1380, the reading is 1000 / 2 wide.
+  EXPECT_EQ(pages[0], (Page{
+                          {240, -288, "Title"},
+                          {480, -984, "01: a" + tokyo},
+                          {930, -864, reading, true},
+                          {840, -1272, "b"},
+                          {1200, -1560, "x"},
+                          {1700, -1560, tokyo},  // choices print their bases
+                      }));
+  file = SetFile(body);
+  Archive archive = Archive::ForLoading(file);
+  doc.Serialize(archive);
+  const auto bare = LayOutWorksheet(doc, 240, {1 << 30, 1 << 30}, measure, false);
+  EXPECT_EQ(bare[0][1], (Placement{480, -864, "01: a" + tokyo}));
+  EXPECT_EQ(bare[0][2], (Placement{840, -1152, "b"}));
+}
+
 class PrintCommandTest : public testing::Test {
  protected:
   FakeViewWorld world;

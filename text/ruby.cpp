@@ -123,6 +123,12 @@ std::vector<Run> Split(std::string_view text) {
   return std::move(scanner.runs);
 }
 
+std::string BaseText(std::string_view text) {
+  std::string base;
+  for (const Run& run : Split(text)) base += run.base;
+  return base;
+}
+
 std::vector<Fault> Faults(std::string_view text) {
   Scanner scanner(text);
   scanner.Scan();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ std::vector<Run> Split(std::string_view text);
 // The marks that make no reading: a "《" without "》" on its line, an empty reading, a
 // reading with no base, a "｜" that starts no reading.
 std::vector<Fault> Faults(std::string_view text);
+
+// The text as drawn without its readings: plain pieces and bases.
+std::string BaseText(std::string_view text);
 
 // Whether a double-byte character is a kanji that a base may run over: the ideographs, the
 // extension kanji, and 々 〆 ヶ.
