@@ -19,6 +19,7 @@ const QString kWorksheet = QStringLiteral("worksheet");
 const QString kOutput = QStringLiteral("o");
 const QString kPaper = QStringLiteral("paper");
 const QString kForce = QStringLiteral("force");
+const QString kFurigana = QStringLiteral("furigana");
 
 bool HasOption(int argc, char** argv, std::initializer_list<const char*> options) {
   for (int i = 1; i < argc; ++i) {
@@ -36,6 +37,13 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& p
   request.files = parser.positionalArguments();
   request.output = parser.value(kOutput);
   request.force = parser.isSet(kForce);
+  const QString furigana = parser.value(kFurigana).toLower();
+  if (furigana != QStringLiteral("on") && furigana != QStringLiteral("off")) {
+    err << QString::fromUtf8(worksheet_words::kUnknownFurigana).arg(parser.value(kFurigana))
+        << '\n';
+    return std::nullopt;
+  }
+  request.readings = furigana == QStringLiteral("on");
   const QString paper = parser.value(kPaper).toLower();
   if (paper == QStringLiteral("letter")) {
     request.paper = QPageSize::Letter;
@@ -63,6 +71,10 @@ void AddRendoOptions(QCommandLineParser& parser) {
                     QStringLiteral("with --worksheet: the paper, a4 (the default) or letter"),
                     QStringLiteral("a4|letter"), QStringLiteral("a4")});
   parser.addOption({kForce, QStringLiteral("with --worksheet: replace PDFs that are there")});
+  parser.addOption({kFurigana,
+                    QStringLiteral("with --worksheet: print readings over the kanji (on, the "
+                                   "default) or the kanji alone (off)"),
+                    QStringLiteral("on|off"), QStringLiteral("on")});
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("question file to open"));
 }
 

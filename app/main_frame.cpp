@@ -115,7 +115,7 @@ void CMainFrame::createActions() {
     actions_.at(id)->setEnabled(false);
   }
   actions_.at(ID_FILE_MRU_FILE1)->setEnabled(false);
-  for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+  for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_READINGS}) {
     actions_.at(id)->setCheckable(true);
     actions_.at(id)->setChecked(true);
   }
@@ -181,12 +181,22 @@ void CMainFrame::readSettings() {
   QSettings settings;
   recentFiles_.ReadList(settings);
   settings.value(Utf8(kPreviewPages), 0).toInt();  // read as the framework does; unused
+  ShowReadings(settings.value(Utf8(kShowReadings), true).toBool());
   UpdateRecentFileMenu();
 }
 
 void CMainFrame::writeSettings() {
   QSettings settings;
   recentFiles_.WriteList(settings);
+  settings.setValue(Utf8(kShowReadings), actions_.at(ID_VIEW_READINGS)->isChecked());
+}
+
+// Readings over the question text's kanji, on screen and on the worksheet, or the bases
+// alone.
+void CMainFrame::ShowReadings(bool show) {
+  actions_.at(ID_VIEW_READINGS)->setChecked(show);
+  form_->SetShowReadings(show);
+  printer_.SetPrintsReadings(show);
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -222,6 +232,10 @@ void CMainFrame::OnCommand(int id) {
     case ID_VIEW_STATUS_BAR:
       statusBar()->setVisible(!statusBar()->isVisible());
       actions_.at(ID_VIEW_STATUS_BAR)->setChecked(statusBar()->isVisible());
+      break;
+    case ID_VIEW_READINGS:
+      // The action has already changed its check.
+      ShowReadings(actions_.at(ID_VIEW_READINGS)->isChecked());
       break;
     default:  // next and previous pane: the window has one pane
       break;

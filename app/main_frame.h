@@ -73,6 +73,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void UpdateRecentFileMenu();
   void UpdateLockIndicators();
   void ShrinkToForm();
+  void ShowReadings(bool show);
 
   QtMessageBox qtMessageBox_;
   QtFileDialogs qtFileDialogs_;

@@ -132,6 +132,7 @@ class WorksheetWriter {
   // The layout of File > Print, through the PDF printer with its own margins.
   int Print(const CRendoDoc& doc, const QString& pdf) const {
     QtPrinter printer(nullptr);
+    printer.SetPrintsReadings(request_.readings);
     printer.SetDialog([&](QPrinter& chosen) {
       chosen.setOutputFormat(QPrinter::PdfFormat);
       chosen.setOutputFileName(pdf);

@@ -12,7 +12,8 @@ struct WorksheetRequest {
   // current folder.
   QString output;
   QPageSize::PageSizeId paper = QPageSize::A4;
-  bool force = false;  // replace a PDF that is there
+  bool force = false;    // replace a PDF that is there
+  bool readings = true;  // print readings over their bases
 };
 
 // One line per PDF written on out, "FILE: message" on err. 0 when every PDF was written,

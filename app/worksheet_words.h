@@ -13,6 +13,8 @@ inline constexpr char kOutputExists[] =
 inline constexpr char kCannotWrite[] = "%1 に書き込めません: %2";
 inline constexpr char kOneNameForOneFile[] =
     "-o に PDF の名前を付けられるのは、問題ファイルが 1 つのときだけです";
+inline constexpr char kUnknownFurigana[] =
+    "--furigana %1 は使えません。on か off を指定してください";
 inline constexpr char kUnknownPaper[] = "用紙 %1 は使えません。a4 か letter を指定してください";
 
 }  // namespace worksheet_words

@@ -44,6 +44,7 @@ set(RENDO_UI_SOURCES
   res/qt_system_font.cpp
   view/qt_choice_keys.cpp
   view/qt_choice_button.cpp
+  view/qt_ruby_text_edit.cpp
   view/qt_form_widget.cpp
   media/sound_module.cpp
   print/qt_printer.cpp

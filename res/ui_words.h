@@ -21,6 +21,7 @@ enum CommandId : int {
   ID_PREV_PANE = 57681,
   ID_VIEW_TOOLBAR = 59392,
   ID_VIEW_STATUS_BAR = 59393,
+  ID_VIEW_READINGS = 32771,  // readings over the kanji shown or hidden
   ID_SEPARATOR = 0,
 };
 
@@ -37,6 +38,7 @@ inline constexpr char kSettingsKey[] = "rendo";
 inline constexpr char kRecentFileSection[] = "Recent File List";
 inline constexpr char kRecentFileEntry[] = "File%1";
 inline constexpr char kPreviewPages[] = "Settings/PreviewPages";
+inline constexpr char kShowReadings[] = "Settings/ShowReadings";
 inline constexpr int kRecentFiles = 4;
 
 struct MenuItem {
@@ -70,6 +72,7 @@ inline constexpr MenuItem kEditMenu[] = {
 inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, "ツール バー(&T)"},
     {ID_VIEW_STATUS_BAR, "ステータス バー(&S)"},
+    {ID_VIEW_READINGS, "ふりがな"},
 };
 inline constexpr MenuItem kHelpMenu[] = {
     {ID_APP_ABOUT, "バージョン情報 rendo(&A)..."},
@@ -129,6 +132,7 @@ inline constexpr Prompt kPrompts[] = {
     {ID_PREV_PANE, "前のウィンドウに切り替える\n前のペイン"},
     {ID_VIEW_TOOLBAR, "ツール バーの 表示/非表示\nツール バーの表示切り替え"},
     {ID_VIEW_STATUS_BAR, "ステータス バーの 表示/非表示\nステータス バーの表示切り替え"},
+    {ID_VIEW_READINGS, "漢字の上のふりがなの 表示/非表示\nふりがなの表示切り替え"},
 };
 
 // The status bar's lock indicators, left to right.

@@ -1,12 +1,13 @@
 // The whole sample drill in the real main window, then its worksheet printed to PDF.
+#include <QAccessible>
 #include <QFileInfo>
 #include <QPushButton>
 #include <set>
 
+#include "media/picture.h"
 #include "res/ui_words.h"
 #include "res/words.h"
 #include "ui_test_support.h"
-#include "media/picture.h"
 #include "view/drill_state.h"
 
 namespace {
@@ -29,6 +30,13 @@ void SeeAndHear(int question) {
   if (question == 12) {
     EXPECT_EQ(PictureCorner(), QColor(0x10, 0x20, 0x50));  // the PNG
   }
+  if (question == 14) {  // readings over its kanji, read aloud after them
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(UiTest::Frame()->Form().Control(IDC_QUESTION_TEXT))
+            ->textInterface();
+    EXPECT_TRUE(text->text(0, text->characterCount())
+                    .startsWith(QString::fromUtf8("東京（とうきょう）は 日本（にほん）の __")));
+  }
   QWidget* play = UiTest::Frame()->Form().Control(IDC_PLAY);
   ASSERT_EQ(play->isVisible(), sounds.count(question) != 0) << question;
   if (!play->isVisible()) return;
@@ -41,7 +49,7 @@ TEST_F(UiTest, TheSampleDrillFromStartToCompletionThenItsWorksheet) {
   ASSERT_TRUE(Start({set}));
   FormWidget& form = Frame()->Form();
   CRendoDoc& doc = Frame()->Document();
-  ASSERT_EQ(doc.m_nCount, 13);
+  ASSERT_EQ(doc.m_nCount, 14);
   EXPECT_TRUE(form.Control(IDC_PLAY)->isVisible());  // question 1 has its sound
 
   // The learner knows the answers but slips once on question 1: it comes back last.
@@ -64,7 +72,7 @@ TEST_F(UiTest, TheSampleDrillFromStartToCompletionThenItsWorksheet) {
     }
   }
   std::vector<int> expected;
-  for (int i = 1; i <= 13; ++i) expected.push_back(i);
+  for (int i = 1; i <= 14; ++i) expected.push_back(i);
   expected.push_back(1);
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
@@ -76,7 +84,7 @@ TEST_F(UiTest, TheSampleDrillFromStartToCompletionThenItsWorksheet) {
   // The emptied set is read anew and printed.
   dialogs.nextOpen = set;
   Frame()->Action(ui_words::ID_FILE_OPEN)->trigger();
-  ASSERT_EQ(doc.m_nCount, 13);
+  ASSERT_EQ(doc.m_nCount, 14);
   const QString pdf = Path("lesson1.pdf");
   Frame()->Printer().SetDialog([&](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -1,9 +1,12 @@
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextBlock>
 #include <tuple>
 
 #include "res/ui_words.h"
@@ -121,6 +124,47 @@ TEST_F(FormTest, WindowShrinksSoThatTheViewIsNoLargerThanTheForm) {
   Frame()->Action(ui_words::ID_FILE_NEW)->trigger();
   EXPECT_LE(area->width(), form.width());
   EXPECT_LE(area->height(), form.height());
+}
+
+// 東京《とうきょう》 in a question: drawn over its base, read aloud after it, hidden from
+// the View menu and remembered.
+TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
+  const std::string tokyo = "\x93\x8c\x8b\x9e",
+                    reading = "\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4";
+  const std::string text = "a\n" + tokyo + "\x81\x73" + reading + "\x81\x74 __\nb\n";
+  ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\nT\nset\n" + text + "#" + tokyo + "\x81\x73" +
+                                          reading + "\x81\x74#x\n1\n")}));
+  auto* edit = qobject_cast<QPlainTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT));
+  const auto lastLineTop = [edit] {
+    return edit->cursorRect(QTextCursor(edit->document()->lastBlock().previous())).top();
+  };
+  QAction* readings = Frame()->Action(ui_words::ID_VIEW_READINGS);
+  ASSERT_TRUE(readings->isChecked());
+  EXPECT_EQ(Accessible(IDC_QUESTION_TEXT, QAccessible::Name), QString::fromUtf8("問題文"));
+  QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(edit)->textInterface();
+  EXPECT_EQ(spoken->text(0, spoken->characterCount()),
+            QString::fromUtf8("a\n東京（とうきょう） __\nb\n"));
+  const int shownTop = lastLineTop();
+  // The drill works on the text as read; the button shows the base alone.
+  EXPECT_EQ(Frame()->Form().GetText(IDC_QUESTION_TEXT),
+            "a\r\n" + tokyo + "\x81\x73" + reading + "\x81\x74 __\r\nb\r\n");
+  bool base = false;
+  for (int k = 1; k <= 2; ++k) base = base || Button(k)->text() == QString::fromUtf8("東京");
+  EXPECT_TRUE(base);
+  // Copying gives the bases, without the line that holds the readings.
+  edit->selectAll();
+  edit->copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\n東京 __\nb\n"));
+
+  readings->trigger();
+  EXPECT_EQ(spoken->text(0, spoken->characterCount()), QString::fromUtf8("a\n東京 __\nb\n"));
+  EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("a\n東京 __\nb\n"));
+  const int hiddenTop = lastLineTop();
+  EXPECT_GT(shownTop, hiddenTop);  // the line with a reading is taller...
+  EXPECT_LT(shownTop - hiddenTop, edit->fontMetrics().height());  // ...by less than a line
+  Frame()->close();
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(Frame()->Action(ui_words::ID_VIEW_READINGS)->isChecked());
 }
 
 }  // namespace

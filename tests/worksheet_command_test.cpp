@@ -18,13 +18,13 @@ class WorksheetCommandTest : public UiTest {
  protected:
   // Runs the command from the test's folder, keeping what it printed.
   int Run(const QStringList& files, const QString& output = {}, bool force = false,
-          QPageSize::PageSizeId paper = QPageSize::A4) {
+          QPageSize::PageSizeId paper = QPageSize::A4, bool readings = true) {
     out.clear();
     err.clear();
     QTextStream outStream(&out), errStream(&err);
     const QString home = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
-    const int code = RunWorksheet({files, output, paper, force}, outStream, errStream);
+    const int code = RunWorksheet({files, output, paper, force, readings}, outStream, errStream);
     QDir::setCurrent(home);
     return code;
   }
@@ -106,6 +106,32 @@ TEST_F(WorksheetCommandTest, OutputsTheirNamesAndWhatIsRefused) {
   EXPECT_EQ(Names(),
             Strings({"letter.pdf", "one.txt", "plain", "rejected.txt", "same.pdf", "two.txt"}));
   EXPECT_EQ(Names(QStringLiteral("sheets")), Strings({"one.pdf", "two.pdf"}));
+}
+
+// Readings stand above their bases, within the base's width and their own; --furigana
+// off prints the bases alone.
+TEST_F(WorksheetCommandTest, ReadingsOverTheirBases) {
+  const QString set = QStringLiteral(RENDO_SAMPLES "/lesson1.txt");
+  ASSERT_EQ(Run({set}, QStringLiteral("with.pdf")), 0);
+  const std::vector<Word> words = PdfWords(Path("with.pdf"));
+  const auto find = [&](const char* text) -> const Word* {
+    for (const Word& word : words) {
+      if (word.text == QString::fromUtf8(text)) return &word;
+    }
+    return nullptr;
+  };
+  const Word* base = find("東京は");
+  const Word* reading = find("とうきょう");
+  ASSERT_NE(base, nullptr);
+  ASSERT_NE(reading, nullptr);
+  EXPECT_LT(reading->y, base->y);
+  EXPECT_GT(reading->y, base->y - 12);  // in the half line above
+  // Centred over 東京: five kana at half size overhang its two kanji by some 3 points a side.
+  EXPECT_NEAR(reading->x, base->x - 3, 1.5);
+  ASSERT_EQ(Run({set}, QStringLiteral("without.pdf"), false, QPageSize::A4, false), 0);
+  for (const Word& word : PdfWords(Path("without.pdf"))) {
+    EXPECT_NE(word.text, QString::fromUtf8("とうきょう"));
+  }
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include "res/qt_system_font.h"
 #include "text/qt_cp932.h"
+#include "text/ruby.h"
 #include "view/form_template.h"
 #include "view/qt_choice_button.h"
 #include "view/qt_choice_keys.h"
+#include "view/qt_ruby_text_edit.h"
 #include "view/rendo_view.h"
 
 namespace {
@@ -68,7 +70,7 @@ void FormWidget::CreateControls() {
         break;
       }
       case ControlKind::kMultiLineEdit: {
-        auto* edit = new QPlainTextEdit(this);
+        auto* edit = new RubyTextEdit(this);
         edit->setReadOnly(true);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setFrameShape(QFrame::NoFrame);
@@ -120,18 +122,22 @@ void FormWidget::CreateControls() {
 void FormWidget::SetText(int id, const std::string& text) {
   texts_[id] = text;
   QWidget* control = controls_.at(id);
-  const QString shown = DisplayText(text);
-  if (auto* button = qobject_cast<QPushButton*>(control)) {
+  const QString shown = DisplayText(ruby::BaseText(text));  // captions show bases alone
+  if (auto* ruby = qobject_cast<RubyTextEdit*>(control)) {
+    ruby->SetRubyText(text);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
     button->setText(shown);
     button->setAccessibleName(shown);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(shown);
     label->setAccessibleName(shown);
-  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
-    edit->setPlainText(shown);
   } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
     line->setText(shown);
   }
+}
+
+void FormWidget::SetShowReadings(bool show) {
+  qobject_cast<RubyTextEdit*>(controls_.at(IDC_QUESTION_TEXT))->SetShowReadings(show);
 }
 
 std::string FormWidget::GetText(int id) const { return texts_.at(id); }

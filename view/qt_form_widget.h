@@ -34,6 +34,8 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
 
   // Form
   void SetText(int id, const std::string& text) override;
+  // Readings over the question text's kanji, or its bases alone.
+  void SetShowReadings(bool show);
   std::string GetText(int id) const override;
   void Show(int id) override;
   void Hide(int id) override;
