@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "text/cp932.h"
 #include "text/qt_cp932.h"
@@ -123,27 +124,47 @@ void RubyTextEdit::Render() {
     lines << shown;
   }
   setPlainText(lines.join(QLatin1Char('\n')));
-  QTextCharFormat small;
-  small.setFont(ReadingFont());
-  for (int number : readingLines) {
-    QTextBlock block = document()->findBlockByNumber(number);
-    block.setUserState(kReadingLine);
-    QTextCursor(block).setBlockCharFormat(small);
-  }
+  if (!readingLines.empty()) MarkReadingLines(readingLines);
   if (QAccessible::isActive()) {
     QAccessibleEvent event(this, QAccessible::TextUpdated);
     QAccessible::updateAccessibility(&event);
   }
 }
 
+// The lines that hold readings take the reading font, in one edit of the document so that
+// it is laid out once.
+void RubyTextEdit::MarkReadingLines(const std::vector<int>& numbers) {
+  QTextCharFormat small;
+  small.setFont(ReadingFont());
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  for (int number : numbers) {
+    QTextBlock block = document()->findBlockByNumber(number);
+    block.setUserState(kReadingLine);
+    cursor.setPosition(block.position());
+    cursor.setBlockCharFormat(small);
+  }
+  cursor.endEditBlock();
+  document()->clearUndoRedoStacks();
+}
+
+// Only the readings of the lines in view are drawn.
 void RubyTextEdit::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
   if (readings_.empty()) return;
   QPainter painter(viewport());
   painter.setFont(ReadingFont());
   painter.setPen(palette().color(QPalette::Text));
-  for (const Reading& reading : readings_) {
+  const int first = firstVisibleBlock().blockNumber();
+  const auto from =
+      std::lower_bound(readings_.begin(), readings_.end(), first,
+                       [](const Reading& reading, int block) { return reading.block < block; });
+  for (auto it = from; it != readings_.end(); ++it) {
+    const Reading& reading = *it;
     const QTextBlock line = document()->findBlockByNumber(reading.block);
+    if (blockBoundingGeometry(line).translated(contentOffset()).top() > viewport()->height()) {
+      break;
+    }
     const QRectF above = blockBoundingGeometry(line.previous()).translated(contentOffset());
     QTextCursor cursor(line);
     cursor.setPosition(line.position() + reading.start);

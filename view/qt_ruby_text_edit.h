@@ -32,6 +32,7 @@ class RubyTextEdit : public QPlainTextEdit {
     QString text;
   };
   void Render();
+  void MarkReadingLines(const std::vector<int>& numbers);
   QFont ReadingFont() const;
 
   std::string source_;
