@@ -6,14 +6,10 @@
 
 namespace {
 
-class DrillTest : public testing::Test {
+class DrillTest : public FakeViewTest {
  protected:
   const std::string& Text() const { return world.form.texts.at(IDC_QUESTION_TEXT); }
   bool NextShown() const { return world.form.IsVisible(IDC_NEXT); }
-
-  FakeViewWorld world;
-  CRendoDoc doc{world.box};
-  CRendoView view{doc, world.services};
 };
 
 const std::string kThree =

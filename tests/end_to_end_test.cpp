@@ -86,12 +86,7 @@ TEST_F(UiTest, TheSampleDrillFromStartToCompletionThenItsWorksheet) {
   Frame()->Action(ui_words::ID_FILE_OPEN)->trigger();
   ASSERT_EQ(doc.m_nCount, 14);
   const QString pdf = Path("lesson1.pdf");
-  Frame()->Printer().SetDialog([&](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    return true;
-  });
-  Frame()->Action(ui_words::ID_FILE_PRINT)->trigger();
+  PrintToPdf(pdf);
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 

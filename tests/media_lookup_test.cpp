@@ -37,12 +37,7 @@ TEST(MediaLookupTest, TheBuiltNameFirstThenEachFallbackInLowerThenUpperCase) {
   }
 }
 
-class MediaFallbackTest : public testing::Test {
- protected:
-  FakeViewWorld world;
-  CRendoDoc doc{world.box};
-  CRendoView view{doc, world.services};
-};
+using MediaFallbackTest = FakeViewTest;
 
 // A .bmp that is there but refused stays refused; a fallback that cannot be decoded is
 // like a missing file.

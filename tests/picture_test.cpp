@@ -101,12 +101,7 @@ TEST(DecodeBmpTest, RefusesWhatCannotBeDrawnSafely) {
   refused({2, -2, 8, 1, 40, {0}, std::string("\0\1", 2)}, "top-down RLE");
 }
 
-class DrawPictureTest : public testing::Test {
- protected:
-  FakeViewWorld world;
-  CRendoDoc doc{world.box};
-  CRendoView view{doc, world.services};
-};
+using DrawPictureTest = FakeViewTest;
 
 const std::string kPicture = BuildBmp({1, 1, 24, 0, 40, {}, std::string("\x00\x00\xff\x00", 4)});
 

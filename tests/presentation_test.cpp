@@ -7,14 +7,10 @@
 
 namespace {
 
-class PresentationTest : public testing::Test {
+class PresentationTest : public FakeViewTest {
  protected:
   std::string Button(int k) const { return world.form.texts.at(ChoiceButtonId(k)); }
   bool Shown(int id) const { return world.form.IsVisible(id); }
-
-  FakeViewWorld world;
-  CRendoDoc doc{world.box};
-  CRendoView view{doc, world.services};
 };
 
 TEST_F(PresentationTest, ShuffledButtonsAndTheirKey) {

@@ -40,12 +40,7 @@ TEST_F(UiTest, AWholeSessionChangesNoFileInTheSetsFolder) {
   Frame()->Action(ui_words::ID_FILE_SAVE)->trigger();
   dialogs.nextSave = Path("set/copy.txt");
   Frame()->Action(ui_words::ID_FILE_SAVE_AS)->trigger();
-  Frame()->Printer().SetDialog([this](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path("sheet.pdf"));  // beside the set's folder, not in it
-    return true;
-  });
-  Frame()->Action(ui_words::ID_FILE_PRINT)->trigger();
+  PrintToPdf(Path("sheet.pdf"));  // beside the set's folder, not in it
   Frame()->Action(ui_words::ID_APP_EXIT)->trigger();
 
   // Besides the PDF asked for, the settings file is all that was written.

@@ -53,6 +53,16 @@ class UiTest : public testing::Test {
     return started;
   }
 
+  // File > Print of the open set, the print dialog answered with the PDF printer.
+  void PrintToPdf(const QString& pdf) {
+    Frame()->Printer().SetDialog([pdf](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    });
+    Frame()->Action(ui_words::ID_FILE_PRINT)->trigger();
+  }
+
   QString Path(const std::string& name) const {
     return QString::fromStdString((folder.path() / name).string());
   }

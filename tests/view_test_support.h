@@ -1,11 +1,21 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "doc/rendo_doc.h"
 #include "view/form.h"
 #include "view/rendo_view.h"
 #include "view_fakes.h"
+
+// A test of the view over fakes, with its document.
+class FakeViewTest : public testing::Test {
+ protected:
+  FakeViewWorld world;
+  CRendoDoc doc{world.box};
+  CRendoView view{doc, world.services};
+};
 
 // A set loaded into a document, as the open sequence does it, and the view updated.
 inline void OpenSet(CRendoDoc& doc, CRendoView& view, const std::string& file) {

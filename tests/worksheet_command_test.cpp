@@ -52,12 +52,7 @@ TEST_F(WorksheetCommandTest, TheSampleSetsPdfIsFilePrintsPdf) {
 
   ASSERT_TRUE(Start({set}));
   const QString printed = Path("printed.pdf");
-  Frame()->Printer().SetDialog([&](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printed);
-    return true;
-  });
-  Frame()->Action(ui_words::ID_FILE_PRINT)->trigger();
+  PrintToPdf(printed);
   const std::vector<Word> expected = PdfWords(printed), written = PdfWords(Path("lesson1.pdf"));
   ASSERT_EQ(written.size(), expected.size());
   ASSERT_GT(expected.size(), 20u);

@@ -161,12 +161,7 @@ TEST_F(WorksheetTest, ReadingsStandOverTheirBases) {
   EXPECT_EQ(bare[0][2], (Placement{840, -1152, "b"}));
 }
 
-class PrintCommandTest : public testing::Test {
- protected:
-  FakeViewWorld world;
-  CRendoDoc doc{world.box};
-  CRendoView view{doc, world.services};
-};
+using PrintCommandTest = FakeViewTest;
 
 TEST_F(PrintCommandTest, NothingWithoutASetOrWhenCancelled) {
   view.OnCommand(57607);
