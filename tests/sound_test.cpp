@@ -144,14 +144,15 @@ std::string Bytes(const std::vector<float>& samples) {
   return std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));
 }
 
-// Ogg Vorbis, FLAC and MP3 are decoded whole and their samples queued as they came out of
-// the decoder; FLAC, being lossless, gives the very samples of the WAV it was made from.
+// Ogg Vorbis, Opus, FLAC and MP3 are decoded whole and their samples queued as they came
+// out of the decoder; FLAC, being lossless, gives the very samples of the WAV it was made
+// from. Opus decodes at the nearest of its own rates, here 24 kHz.
 TEST_F(SoundTest, TheFormatsBesideWavReachTheDevice) {
-  for (const char* name : {"tone.ogg", "tone.flac", "tone.mp3"}) {
+  for (const char* name : {"tone.ogg", "tone.opus", "tone.flac", "tone.mp3"}) {
     const std::string bytes = Fixture(name);
     const std::optional<DecodedSound> decoded = DecodeSound(bytes);
     ASSERT_TRUE(decoded) << name;
-    EXPECT_EQ(decoded->rate, 22050) << name;
+    EXPECT_EQ(decoded->rate, std::string(name) == "tone.opus" ? 24000 : 22050) << name;
     EXPECT_EQ(decoded->channels, 1) << name;
     fs::remove(output);
     SdlSoundDevice device;
@@ -177,7 +178,7 @@ TEST_F(SoundTest, TheFormatsBesideWavReachTheDevice) {
 TEST_F(SoundTest, BrokenFilesOfTheOtherFormatsPlayNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlSoundDevice device;
-  for (const char* name : {"tone.ogg", "tone.flac", "tone.mp3"}) {
+  for (const char* name : {"tone.ogg", "tone.opus", "tone.flac", "tone.mp3"}) {
     const std::string bytes = Fixture(name);
     const std::string extension = fs::path(name).extension().string();
     if (extension != ".mp3") {
