@@ -1,7 +1,6 @@
 // rendo --check on a table of small files: the lines each must produce and its exit code.
 #include <QBuffer>
 #include <QImage>
-#include <fstream>
 
 #include "app/check_command.h"
 #include "bmp_builder.h"
@@ -166,8 +165,7 @@ TEST_F(CheckTest, MediaByTheNamesTheProgramOpens) {
 }
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(RENDO_FIXTURES) + "/sound/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return ReadFile(std::filesystem::path(RENDO_FIXTURES) / "sound" / name);
 }
 
 // The formats beside BMP and WAV: a needed sound is missing only when no format is there;

@@ -6,13 +6,17 @@
 #include <map>
 #include <string>
 
+// A file's bytes; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // Every file under a folder with its bytes, to prove that nothing was written there.
 inline std::map<std::string, std::string> SnapshotFolder(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    if (entry.is_regular_file()) files[entry.path().string()] = ReadFile(entry.path());
   }
   return files;
 }

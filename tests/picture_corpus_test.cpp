@@ -3,11 +3,10 @@
 
 #include <QImage>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
+#include "folder_snapshot.h"
 #include "media/bmp_decoder.h"
 #include "media/bmp_file.h"
 
@@ -18,13 +17,8 @@ namespace {
 // The corpus stands beside the repository in the workplace; a lone clone has none.
 const fs::path kSuite = fs::path(RENDO_CORPORA) / "bmpsuite-2.8";
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::optional<Picture> Decode(const fs::path& path) {
-  const std::optional<BmpFile> file = ReadBmpFile(ReadAll(path));
+  const std::optional<BmpFile> file = ReadBmpFile(ReadFile(path));
   if (!file) return std::nullopt;
   return DecodeBmp(file->info, file->bits);
 }

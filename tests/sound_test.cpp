@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "bmp_builder.h"
 #include "folder_snapshot.h"
@@ -46,11 +44,6 @@ std::string Wav(const std::string& samples) {
   return wav + samples;
 }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class SoundTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -86,7 +79,7 @@ TEST_F(SoundTest, WhatIsPlayedIsTheFilesSamples) {
   ASSERT_EQ(device.Play(), 0);
   WaitUntilPlayed(device);
   device.Close();
-  EXPECT_TRUE(Contains(ReadAll(output), samples));
+  EXPECT_TRUE(Contains(ReadFile(output), samples));
 }
 
 TEST_F(SoundTest, PlayingAgainStartsAfreshOnOneDevice) {
@@ -102,7 +95,7 @@ TEST_F(SoundTest, PlayingAgainStartsAfreshOnOneDevice) {
   ASSERT_EQ(device.Play(), 0);
   WaitUntilPlayed(device);
   device.Close();
-  EXPECT_TRUE(Contains(ReadAll(output), samples));
+  EXPECT_TRUE(Contains(ReadFile(output), samples));
 }
 
 TEST_F(SoundTest, RefusesAFileWhoseChunksClaimMoreThanItHolds) {
@@ -137,7 +130,7 @@ TEST_F(SoundTest, InvalidFilesPlayNothingAndValidFilesPlay) {
 }
 
 std::string Fixture(const std::string& name) {
-  return ReadAll(fs::path(RENDO_FIXTURES) / "sound" / name);
+  return ReadFile(fs::path(RENDO_FIXTURES) / "sound" / name);
 }
 
 std::string Bytes(const std::vector<float>& samples) {
@@ -160,7 +153,7 @@ TEST_F(SoundTest, TheFormatsBesideWavReachTheDevice) {
     ASSERT_EQ(device.Play(), 0) << name;
     WaitUntilPlayed(device);
     device.Close();
-    EXPECT_TRUE(Contains(ReadAll(output), Bytes(decoded->samples))) << name;
+    EXPECT_TRUE(Contains(ReadFile(output), Bytes(decoded->samples))) << name;
   }
   const std::string wav = Fixture("tone.wav");
   std::vector<float> tone;
