@@ -5,11 +5,12 @@
 
 #include "app/icons.h"
 #include "res/qt_system_font.h"
+#include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "view/qt_dialog_units.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8(ui_words::kAboutCaption));
+  setWindowTitle(Tr(ui_words::kAboutCaption));
   const QFont font = SystemFont(9);
   setFont(font);
   const DialogUnits units(font);
@@ -21,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* version = new QLabel(QString::fromUtf8(ui_words::kAboutVersion), this);
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(units.ToPixels(40, 10, 119, 8));
-  auto* rights = new QLabel(QString::fromUtf8(ui_words::kAboutRights), this);
+  auto* rights = new QLabel(Tr(ui_words::kAboutRights), this);
   rights->setTextFormat(Qt::PlainText);
   rights->setObjectName(QStringLiteral("rights"));
   rights->setGeometry(units.ToPixels(40, 25, 119, 8));

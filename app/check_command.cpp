@@ -11,6 +11,7 @@
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/sound_module.h"
+#include "res/qt_translation.h"
 #include "text/qt_cp932.h"
 #include "view/question_check.h"
 
@@ -45,7 +46,7 @@ class QtMediaLookup : public MediaLookup {
 // Texts from the file are CP932, or UTF-8 in a file found to be UTF-8.
 QString Describe(const Finding& finding, bool utf8) {
   using Kind = Finding::Kind;
-  const QString message = QString::fromUtf8(check_words::Message(finding.kind));
+  const QString message = Tr(check_words::Message(finding.kind));
   const QString text = utf8 ? QString::fromStdString(finding.text) : FromCp932(finding.text);
   QString described;
   switch (finding.kind) {
@@ -67,7 +68,7 @@ QString Describe(const Finding& finding, bool utf8) {
       described = message.contains(QStringLiteral("%1")) ? message.arg(text) : message;
       break;
   }
-  return finding.note ? QString::fromUtf8(check_words::kNote) + described : described;
+  return finding.note ? Tr(check_words::kNote) + described : described;
 }
 
 }  // namespace
@@ -80,8 +81,7 @@ int RunCheck(const QStringList& files, QTextStream& out) {
         ReadFileBytes(QFile::encodeName(file).toStdString(), kMaxQuestionFileBytes);
     if (bytes.status != FileBytes::Status::kRead) {
       out << Escaped(file) << ": "
-          << QString::fromUtf8(check_words::kCannotRead)
-                 .arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
+          << Tr(check_words::kCannotRead).arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
           << '\n';
       result = 2;
       continue;

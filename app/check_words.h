@@ -1,74 +1,97 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "view/question_check.h"
 
-// The question-file checker's words, UTF-8 for the terminal; %1, %2, %3 stand for a
-// finding's figures and names.
+// The question-file checker's words, UTF-8 for the terminal and shown through Tr(); %1,
+// %2, %3 stand for a finding's figures and names.
 namespace check_words {
 
 inline const char* Message(Finding::Kind kind) {
   using Kind = Finding::Kind;
   switch (kind) {
     case Kind::kByteOrderMark:
-      return "ファイルの先頭にバイト順マーク (BOM) があるため、問題ファイルとして読めません。BOM "
-             "なしの Shift-JIS (CP932) で保存してください";
+      return QT_TRANSLATE_NOOP(
+          "rendo",
+          "ファイルの先頭にバイト順マーク (BOM) があるため、問題ファイルとして読めません。BOM "
+          "なしの Shift-JIS (CP932) で保存してください");
     case Kind::kUtf8Text:
-      return "UTF-8 で保存されています。Shift-JIS (CP932) で保存してください";
+      return QT_TRANSLATE_NOOP("rendo",
+                               "UTF-8 で保存されています。Shift-JIS (CP932) で保存してください");
     case Kind::kNoStartMarker:
-      return "1 行目が \"<<## Top ##>>\" ではなく \"%1\" です。問題ファイルとして読めません";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "1 行目が \"<<## Top ##>>\" ではなく \"%1\" です。問題ファイルとして読めません");
     case Kind::kEmptyMediaPrefix:
-      return "3 行目 (絵と音のファイル名の前半) が空です。この問題集は開いても読み込まれません";
+      return QT_TRANSLATE_NOOP(
+          "rendo",
+          "3 行目 (絵と音のファイル名の前半) が空です。この問題集は開いても読み込まれません");
     case Kind::kNoEndMarker:
-      return "終わりの印 \"<<## End ##>>\" がありません。ファイルの終わりまで読みます";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "終わりの印 \"<<## End ##>>\" がありません。ファイルの終わりまで読みます");
     case Kind::kTooManyQuestions:
-      return "問題が 100 を超えています。この行から後は読み込まれません";
+      return QT_TRANSLATE_NOOP("rendo",
+                               "問題が 100 を超えています。この行から後は読み込まれません");
     case Kind::kTrailingText:
-      return "最後の答えの行の後に、選択肢の行のない文があります。問題として数えられません";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "最後の答えの行の後に、選択肢の行のない文があります。問題として数えられません");
     case Kind::kNoBlank:
-      return "問題文に解答箇所 \" __\" (半角空白と半角アンダーバー 2 個) がありません";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "問題文に解答箇所 \" __\" (半角空白と半角アンダーバー 2 個) がありません");
     case Kind::kAnswerCount:
-      return "答えが %1 個ありますが、解答箇所は %2 個です";
+      return QT_TRANSLATE_NOOP("rendo", "答えが %1 個ありますが、解答箇所は %2 個です");
     case Kind::kAnswerOutOfRange:
-      return "%1 番目の答え %2 は、選択肢の番号 1～%3 の外です";
+      return QT_TRANSLATE_NOOP("rendo", "%1 番目の答え %2 は、選択肢の番号 1～%3 の外です");
     case Kind::kAnswersPastLimit:
-      return "答えは最初の 15 個だけが使われます。16 番目の解答箇所は埋められません";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "答えは最初の 15 個だけが使われます。16 番目の解答箇所は埋められません");
     case Kind::kEmptyChoice:
-      return "空の選択肢があります (\"#\" が続いているか、行が \"#\" で終わっています)";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "空の選択肢があります (\"#\" が続いているか、行が \"#\" で終わっています)");
     case Kind::kTooManyChoices:
-      return "選択肢が %1 個あります。ボタンは 16 個までで、16 "
-             "番目のボタンに残りがまとめて入ります";
+      return QT_TRANSLATE_NOOP("rendo",
+                               "選択肢が %1 個あります。ボタンは 16 個までで、16 "
+                               "番目のボタンに残りがまとめて入ります");
     case Kind::kTenByteLastChoice:
-      return "聞き取り問題の最後の選択肢 \"%1\" はちょうど 10 "
-             "バイトなので、絵のます目の指定として読まれます";
+      return QT_TRANSLATE_NOOP("rendo",
+                               "聞き取り問題の最後の選択肢 \"%1\" はちょうど 10 "
+                               "バイトなので、絵のます目の指定として読まれます");
     case Kind::kBadGrid:
-      return "絵のます目の指定 \"%1\" に 0 の欄があります。ます目を押しても音は出ません";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "絵のます目の指定 \"%1\" に 0 の欄があります。ます目を押しても音は出ません");
     case Kind::kUnderscoresLeft:
-      return "解答箇所のアンダーバー %1 個のうち %2 個が、答えを入れた後も残ります";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "解答箇所のアンダーバー %1 個のうち %2 個が、答えを入れた後も残ります");
     case Kind::kReadingUnclosed:
-      return "ふりがなの \"《\" が同じ行の \"》\" で閉じられていません。そのまま表示されます";
+      return QT_TRANSLATE_NOOP(
+          "rendo",
+          "ふりがなの \"《\" が同じ行の \"》\" で閉じられていません。そのまま表示されます");
     case Kind::kReadingEmpty:
-      return "ふりがな \"《》\" が空です。そのまま表示されます";
+      return QT_TRANSLATE_NOOP("rendo", "ふりがな \"《》\" が空です。そのまま表示されます");
     case Kind::kReadingWithoutBase:
-      return "ふりがなの前に \"｜\" も漢字もありません。そのまま表示されます";
+      return QT_TRANSLATE_NOOP("rendo",
+                               "ふりがなの前に \"｜\" も漢字もありません。そのまま表示されます");
     case Kind::kStrayReadingBar:
-      return "\"｜\" の後にふりがな \"《…》\" がありません。そのまま表示されます";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "\"｜\" の後にふりがな \"《…》\" がありません。そのまま表示されます");
     case Kind::kMissingMedia:
-      return "ファイル %1 がありません";
+      return QT_TRANSLATE_NOOP("rendo", "ファイル %1 がありません");
     case Kind::kMediaCase:
-      return "ファイル %1 はありませんが、大文字と小文字だけが違う %2 があります";
+      return QT_TRANSLATE_NOOP(
+          "rendo", "ファイル %1 はありませんが、大文字と小文字だけが違う %2 があります");
     case Kind::kUndrawablePicture:
-      return "絵のファイル %1 は表示できない BMP です";
+      return QT_TRANSLATE_NOOP("rendo", "絵のファイル %1 は表示できない BMP です");
     case Kind::kUnplayableSound:
-      return "音のファイル %1 は再生できない WAV です";
+      return QT_TRANSLATE_NOOP("rendo", "音のファイル %1 は再生できない WAV です");
     case Kind::kUndecodableMedia:
-      return "ファイル %1 は壊れているか、読めない形式です";
+      return QT_TRANSLATE_NOOP("rendo", "ファイル %1 は壊れているか、読めない形式です");
     case Kind::kHiddenMedia:
-      return "%1 が使われます。%2 は使われません";
+      return QT_TRANSLATE_NOOP("rendo", "%1 が使われます。%2 は使われません");
   }
   return "";
 }
 
-inline constexpr char kNote[] = "注意: ";
-inline constexpr char kCannotRead[] = "ファイルを読めません: %1";
+inline constexpr char kNote[] = QT_TRANSLATE_NOOP("rendo", "注意: ");
+inline constexpr char kCannotRead[] = QT_TRANSLATE_NOOP("rendo", "ファイルを読めません: %1");
 
 }  // namespace check_words

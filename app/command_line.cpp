@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <cstring>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include "app/check_command.h"
 #include "app/worksheet_command.h"
 #include "app/worksheet_words.h"
+#include "res/qt_translation.h"
 
 namespace {
 const QString kCheck = QStringLiteral("check");
@@ -39,8 +41,7 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& p
   request.force = parser.isSet(kForce);
   const QString furigana = parser.value(kFurigana).toLower();
   if (furigana != QStringLiteral("on") && furigana != QStringLiteral("off")) {
-    err << QString::fromUtf8(worksheet_words::kUnknownFurigana).arg(parser.value(kFurigana))
-        << '\n';
+    err << Tr(worksheet_words::kUnknownFurigana).arg(parser.value(kFurigana)) << '\n';
     return std::nullopt;
   }
   request.readings = furigana == QStringLiteral("on");
@@ -48,7 +49,7 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& p
   if (paper == QStringLiteral("letter")) {
     request.paper = QPageSize::Letter;
   } else if (paper != QStringLiteral("a4")) {
-    err << QString::fromUtf8(worksheet_words::kUnknownPaper).arg(parser.value(kPaper)) << '\n';
+    err << Tr(worksheet_words::kUnknownPaper).arg(parser.value(kPaper)) << '\n';
     return std::nullopt;
   }
   return request;
@@ -95,6 +96,7 @@ int RunTerminalCommand(int argc, char** argv) {
                                               : std::make_unique<QCoreApplication>(argc, argv);
   app->setApplicationName(QStringLiteral("rendo"));
   app->setApplicationVersion(QStringLiteral("3.0"));
+  InstallTranslations(QLocale::system().uiLanguages());
   QCommandLineParser parser;
   AddRendoOptions(parser);
   parser.process(*app);  // --help and --version end the program here

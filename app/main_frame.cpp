@@ -15,6 +15,7 @@
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
+#include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 
@@ -75,9 +76,9 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::createActions() {
   auto make = [this](int id, const char* text, bool routed = true) {
-    auto* action = new QAction(Utf8(text), this);
+    auto* action = new QAction(Tr(text), this);
     if (const char* prompt = PromptOf(id)) {
-      const QString both = Utf8(prompt);
+      const QString both = Tr(prompt);
       const qsizetype newline = both.indexOf(QLatin1Char('\n'));
       action->setStatusTip(newline < 0 ? both : both.left(newline));
       action->setToolTip(newline < 0 ? QString() : both.mid(newline + 1));
@@ -98,7 +99,7 @@ void CMainFrame::createActions() {
   for (int i = 0; i < kRecentFiles; ++i) {
     // The entries share their ids with the placeholder, which they replace.
     recentFileActions_[i] = make(ID_FILE_MRU_FILE1 + i, "", false);
-    recentFileActions_[i]->setStatusTip(Utf8(PromptOf(ID_FILE_MRU_FILE1)));
+    recentFileActions_[i]->setStatusTip(Tr(PromptOf(ID_FILE_MRU_FILE1)));
   }
 
   std::map<int, QList<QKeySequence>> keys;
@@ -123,7 +124,7 @@ void CMainFrame::createActions() {
 
 void CMainFrame::createMenus() {
   for (const Popup& popup : kMenu) {
-    QMenu* menu = menuBar()->addMenu(Utf8(popup.title));
+    QMenu* menu = menuBar()->addMenu(Tr(popup.title));
     for (int i = 0; i < popup.count; ++i) {
       const int id = popup.items[i].id;
       if (id == ID_SEPARATOR) {
@@ -162,7 +163,7 @@ void CMainFrame::createToolBars() {
 }
 
 void CMainFrame::createStatusBar() {
-  messagePane_ = new QLabel(Utf8(kReady));
+  messagePane_ = new QLabel(Tr(kReady));
   messagePane_->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(messagePane_, 1);
   for (int i = 0; i < 3; ++i) {
@@ -285,7 +286,7 @@ void CMainFrame::ShrinkToForm() {
 
 void CMainFrame::ReportFileError(FileError kind, const std::filesystem::path& path, int error) {
   const char* format = kind == FileError::kCannotOpen ? kCannotOpenFile : kCannotReadFile;
-  const QString text = Utf8(format)
+  const QString text = Tr(format)
                            .arg(QFile::decodeName(path.c_str()))
                            .arg(QString::fromLocal8Bit(std::strerror(error)));
   messageBox_.Show(ToCp932(text));

@@ -2,13 +2,16 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QLocale>
 
 #include "app/command_line.h"
+#include "res/qt_translation.h"
 #include "res/ui_words.h"
 
 CRendoApp::CRendoApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromUtf8(ui_words::kAppName));
   setApplicationVersion(QStringLiteral("3.0"));
+  InstallTranslations(QLocale::system().uiLanguages());
 }
 
 CRendoApp::~CRendoApp() = default;

@@ -19,6 +19,7 @@
 #include "doc/same_file.h"
 #include "print/qt_printer.h"
 #include "print/worksheet_job.h"
+#include "res/qt_translation.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +76,7 @@ class WorksheetWriter {
 
   int Run() {
     if (request_.files.size() > 1 && NamesThePdf(request_.output)) {
-      err_ << Utf8(worksheet_words::kOneNameForOneFile) << '\n';
+      err_ << Tr(worksheet_words::kOneNameForOneFile) << '\n';
       return 1;
     }
     for (const QString& file : request_.files) Write(file);
@@ -86,7 +87,7 @@ class WorksheetWriter {
   void Write(const QString& file) {
     const FileBytes bytes = ReadFileBytes(Native(file), kMaxQuestionFileBytes);
     if (bytes.status != FileBytes::Status::kRead) {
-      Fail(file, Utf8(check_words::kCannotRead).arg(SystemError(bytes.error)), 2);
+      Fail(file, Tr(check_words::kCannotRead).arg(SystemError(bytes.error)), 2);
       return;
     }
     SilentMessageBox box;
@@ -94,22 +95,22 @@ class WorksheetWriter {
     Archive archive = Archive::ForLoading(bytes.bytes);
     doc.Serialize(archive);
     if (doc.m_strMediaPrefix.empty()) {
-      Fail(file, Utf8(worksheet_words::kNotASet), 1);
+      Fail(file, Tr(worksheet_words::kNotASet), 1);
       return;
     }
     const QString target = OutputPath(request_, file);
     if (IsAnInput(target)) {
-      Fail(file, Utf8(worksheet_words::kOutputIsInput).arg(target), 1);
+      Fail(file, Tr(worksheet_words::kOutputIsInput).arg(target), 1);
       return;
     }
     if (!request_.force && QFileInfo::exists(target)) {
-      Fail(file, Utf8(worksheet_words::kOutputExists).arg(target), 1);
+      Fail(file, Tr(worksheet_words::kOutputExists).arg(target), 1);
       return;
     }
     int error = 0;
     const QString temporary = TemporaryBeside(target, error);
     if (temporary.isEmpty()) {
-      Fail(file, Utf8(worksheet_words::kCannotWrite).arg(target, SystemError(error)), 1);
+      Fail(file, Tr(worksheet_words::kCannotWrite).arg(target, SystemError(error)), 1);
       return;
     }
     const int pages = Print(doc, temporary);
@@ -117,8 +118,8 @@ class WorksheetWriter {
     if (pages < 0 || !MoveIntoPlace(temporary, target, request_.force, error)) {
       QFile::remove(temporary);
       Fail(file,
-           error == EEXIST ? Utf8(worksheet_words::kOutputExists).arg(target)
-                           : Utf8(worksheet_words::kCannotWrite).arg(target, SystemError(error)),
+           error == EEXIST ? Tr(worksheet_words::kOutputExists).arg(target)
+                           : Tr(worksheet_words::kCannotWrite).arg(target, SystemError(error)),
            1);
       return;
     }

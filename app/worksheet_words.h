@@ -1,20 +1,24 @@
 #pragma once
 
-// The worksheet command's words, UTF-8 for the terminal; %1, %2 stand for names and
-// figures.
+#include <QtGlobal>
+
+// The worksheet command's words, UTF-8 for the terminal and shown through Tr(); %1, %2
+// stand for names and figures.
 namespace worksheet_words {
 
 inline constexpr char kWritten[] = "%1 -> %2 (%3 %4)";
-inline constexpr char kNotASet[] =
-    "問題集として読めません (1 行目が \"<<## Top ##>>\" でないか、3 行目が空です)";
-inline constexpr char kOutputIsInput[] = "出力先 %1 は問題ファイルです。書き込みません";
+inline constexpr char kNotASet[] = QT_TRANSLATE_NOOP(
+    "rendo", "問題集として読めません (1 行目が \"<<## Top ##>>\" でないか、3 行目が空です)");
+inline constexpr char kOutputIsInput[] =
+    QT_TRANSLATE_NOOP("rendo", "出力先 %1 は問題ファイルです。書き込みません");
 inline constexpr char kOutputExists[] =
-    "%1 はすでにあります。置き換えるときは --force を付けてください";
-inline constexpr char kCannotWrite[] = "%1 に書き込めません: %2";
-inline constexpr char kOneNameForOneFile[] =
-    "-o に PDF の名前を付けられるのは、問題ファイルが 1 つのときだけです";
+    QT_TRANSLATE_NOOP("rendo", "%1 はすでにあります。置き換えるときは --force を付けてください");
+inline constexpr char kCannotWrite[] = QT_TRANSLATE_NOOP("rendo", "%1 に書き込めません: %2");
+inline constexpr char kOneNameForOneFile[] = QT_TRANSLATE_NOOP(
+    "rendo", "-o に PDF の名前を付けられるのは、問題ファイルが 1 つのときだけです");
 inline constexpr char kUnknownFurigana[] =
-    "--furigana %1 は使えません。on か off を指定してください";
-inline constexpr char kUnknownPaper[] = "用紙 %1 は使えません。a4 か letter を指定してください";
+    QT_TRANSLATE_NOOP("rendo", "--furigana %1 は使えません。on か off を指定してください");
+inline constexpr char kUnknownPaper[] =
+    QT_TRANSLATE_NOOP("rendo", "用紙 %1 は使えません。a4 か letter を指定してください");
 
 }  // namespace worksheet_words

@@ -42,6 +42,7 @@ set(RENDO_UI_SOURCES
   media/qt_picture_decoder.cpp
   view/qt_dialog_units.cpp
   res/qt_system_font.cpp
+  res/qt_translation.cpp
   view/qt_choice_keys.cpp
   view/qt_choice_button.cpp
   view/qt_ruby_text_edit.cpp

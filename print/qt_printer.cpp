@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "res/qt_system_font.h"
+#include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 
@@ -56,7 +57,7 @@ bool QtPrinter::StartDoc(const std::string& name) {
 std::string QtPrinter::FailureText() {
   const QString target =
       printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName();
-  return ToCp932(QString::fromUtf8(ui_words::kCannotPrint).arg(target));
+  return ToCp932(Tr(ui_words::kCannotPrint).arg(target));
 }
 
 int QtPrinter::LineHeight() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "res/qt_translation.h"
+
 // Resources of the application shell: menu 128, accelerators 128, toolbar 128, the string
-// table and the About box. Texts are UTF-8, for the toolkit.
+// table and the About box. Texts are UTF-8, for the toolkit; those marked for translation
+// shown through Tr(), in the learner's language.
 namespace ui_words {
 
 enum CommandId : int {
@@ -26,7 +29,7 @@ enum CommandId : int {
 };
 
 inline constexpr char kAppName[] = "rendo";
-inline constexpr char kReady[] = "レディ";
+inline constexpr char kReady[] = QT_TRANSLATE_NOOP("rendo", "レディ");
 #ifdef _WIN32
 // Where a learner's recent files already are in the registry.
 inline constexpr char kSettingsKey[] =
@@ -53,35 +56,37 @@ struct Popup {
 };
 
 inline constexpr MenuItem kFileMenu[] = {
-    {ID_FILE_NEW, "新規作成\tCtrl+N(&N)"},
-    {ID_FILE_OPEN, "開く...\tCtrl+O(&O)"},
-    {ID_FILE_SAVE, "上書き保存\tCtrl+S(&S)"},
-    {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("rendo", "新規作成\tCtrl+N(&N)")},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("rendo", "開く...\tCtrl+O(&O)")},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("rendo", "上書き保存\tCtrl+S(&S)")},
+    {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("rendo", "名前を付けて保存(&A)...")},
     {ID_SEPARATOR, ""},
-    {ID_FILE_PRINT, "印刷"},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("rendo", "印刷")},
     {ID_SEPARATOR, ""},
-    {ID_FILE_MRU_FILE1, "最近使ったファイル"},
+    {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("rendo", "最近使ったファイル")},
     {ID_SEPARATOR, ""},
-    {ID_APP_EXIT, "アプリケーションの終了(&X)"},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("rendo", "アプリケーションの終了(&X)")},
 };
 inline constexpr MenuItem kEditMenu[] = {
-    {ID_EDIT_UNDO, "元に戻す\tCtrl+Z(&U)"},  {ID_SEPARATOR, ""},
-    {ID_EDIT_CUT, "切り取り\tCtrl+X(&T)"},   {ID_EDIT_COPY, "コピー\tCtrl+C(&C)"},
-    {ID_EDIT_PASTE, "貼り付け\tCtrl+V(&P)"},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("rendo", "元に戻す\tCtrl+Z(&U)")},
+    {ID_SEPARATOR, ""},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("rendo", "切り取り\tCtrl+X(&T)")},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("rendo", "コピー\tCtrl+C(&C)")},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("rendo", "貼り付け\tCtrl+V(&P)")},
 };
 inline constexpr MenuItem kViewMenu[] = {
-    {ID_VIEW_TOOLBAR, "ツール バー(&T)"},
-    {ID_VIEW_STATUS_BAR, "ステータス バー(&S)"},
-    {ID_VIEW_READINGS, "ふりがな"},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("rendo", "ツール バー(&T)")},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("rendo", "ステータス バー(&S)")},
+    {ID_VIEW_READINGS, QT_TRANSLATE_NOOP("rendo", "ふりがな")},
 };
 inline constexpr MenuItem kHelpMenu[] = {
-    {ID_APP_ABOUT, "バージョン情報 rendo(&A)..."},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("rendo", "バージョン情報 rendo(&A)...")},
 };
 inline constexpr Popup kMenu[] = {
-    {"ファイル(&F)", kFileMenu, sizeof kFileMenu / sizeof kFileMenu[0]},
-    {"編集(&E)", kEditMenu, sizeof kEditMenu / sizeof kEditMenu[0]},
-    {"表示(&V)", kViewMenu, sizeof kViewMenu / sizeof kViewMenu[0]},
-    {"ヘルプ(&H)", kHelpMenu, sizeof kHelpMenu / sizeof kHelpMenu[0]},
+    {QT_TRANSLATE_NOOP("rendo", "ファイル(&F)"), kFileMenu, sizeof kFileMenu / sizeof kFileMenu[0]},
+    {QT_TRANSLATE_NOOP("rendo", "編集(&E)"), kEditMenu, sizeof kEditMenu / sizeof kEditMenu[0]},
+    {QT_TRANSLATE_NOOP("rendo", "表示(&V)"), kViewMenu, sizeof kViewMenu / sizeof kViewMenu[0]},
+    {QT_TRANSLATE_NOOP("rendo", "ヘルプ(&H)"), kHelpMenu, sizeof kHelpMenu / sizeof kHelpMenu[0]},
 };
 
 struct Accelerator {
@@ -117,37 +122,46 @@ struct Prompt {
 };
 
 inline constexpr Prompt kPrompts[] = {
-    {ID_FILE_NEW, "新規にファイルを作成\n新規ファイル"},
-    {ID_FILE_OPEN, "既存のファイルを開く\n開く"},
-    {ID_FILE_SAVE, "作業中のファイルを上書きして保存\n保存"},
-    {ID_FILE_SAVE_AS, "作業中のファイルを新しい名前で保存\n名前をつけて保存"},
-    {ID_FILE_MRU_FILE1, "指定のファイルを開く"},
-    {ID_EDIT_COPY, "選択範囲をコピーしてクリップボードに保存\n保存"},
-    {ID_EDIT_CUT, "選択範囲を切り取ってクリップボードに保存\n切り取り"},
-    {ID_EDIT_PASTE, "クリップボードの内容を貼り付け\n貼り付け"},
-    {ID_EDIT_UNDO, "直前に行った動作を元に戻す\n元に戻す"},
-    {ID_APP_ABOUT, "プログラム情報、バージョン、著作権を表示します。\nバージョン情報"},
-    {ID_APP_EXIT, "アプリケーションを終了し、ファイルの保存を指示\\終了"},
-    {ID_NEXT_PANE, "次のウィンドウに切り替える\n次のペイン"},
-    {ID_PREV_PANE, "前のウィンドウに切り替える\n前のペイン"},
-    {ID_VIEW_TOOLBAR, "ツール バーの 表示/非表示\nツール バーの表示切り替え"},
-    {ID_VIEW_STATUS_BAR, "ステータス バーの 表示/非表示\nステータス バーの表示切り替え"},
-    {ID_VIEW_READINGS, "漢字の上のふりがなの 表示/非表示\nふりがなの表示切り替え"},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("rendo", "新規にファイルを作成\n新規ファイル")},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("rendo", "既存のファイルを開く\n開く")},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("rendo", "作業中のファイルを上書きして保存\n保存")},
+    {ID_FILE_SAVE_AS,
+     QT_TRANSLATE_NOOP("rendo", "作業中のファイルを新しい名前で保存\n名前をつけて保存")},
+    {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("rendo", "指定のファイルを開く")},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("rendo", "選択範囲をコピーしてクリップボードに保存\n保存")},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("rendo", "選択範囲を切り取ってクリップボードに保存\n切り取り")},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("rendo", "クリップボードの内容を貼り付け\n貼り付け")},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("rendo", "直前に行った動作を元に戻す\n元に戻す")},
+    {ID_APP_ABOUT,
+     QT_TRANSLATE_NOOP("rendo",
+                       "プログラム情報、バージョン、著作権を表示します。\nバージョン情報")},
+    {ID_APP_EXIT,
+     QT_TRANSLATE_NOOP("rendo", "アプリケーションを終了し、ファイルの保存を指示\\終了")},
+    {ID_NEXT_PANE, QT_TRANSLATE_NOOP("rendo", "次のウィンドウに切り替える\n次のペイン")},
+    {ID_PREV_PANE, QT_TRANSLATE_NOOP("rendo", "前のウィンドウに切り替える\n前のペイン")},
+    {ID_VIEW_TOOLBAR,
+     QT_TRANSLATE_NOOP("rendo", "ツール バーの 表示/非表示\nツール バーの表示切り替え")},
+    {ID_VIEW_STATUS_BAR,
+     QT_TRANSLATE_NOOP("rendo", "ステータス バーの 表示/非表示\nステータス バーの表示切り替え")},
+    {ID_VIEW_READINGS,
+     QT_TRANSLATE_NOOP("rendo", "漢字の上のふりがなの 表示/非表示\nふりがなの表示切り替え")},
 };
 
 // The status bar's lock indicators, left to right.
 inline constexpr const char* kIndicators[] = {"CAP", "NUM", "SCRL"};
 
 // About box, template 100.
-inline constexpr char kAboutCaption[] = "バージョン情報 rendo";
+inline constexpr char kAboutCaption[] = QT_TRANSLATE_NOOP("rendo", "バージョン情報 rendo");
 inline constexpr char kAboutVersion[] = "RENDO Version 3.0";
-inline constexpr char kAboutRights[] = "(C) 2026 rendo 開発者";
+inline constexpr char kAboutRights[] = QT_TRANSLATE_NOOP("rendo", "(C) 2026 rendo 開発者");
 inline constexpr char kOk[] = "OK";
 
 // The framework's own reports.
-inline constexpr char kCannotOpenFile[] = "ファイル %1 を開けません。\n%2";
-inline constexpr char kCannotReadFile[] = "ファイル %1 の読み込み中にエラーが発生しました。\n%2";
-inline constexpr char kCannotPrint[] = "%1 に印刷できません。";
+inline constexpr char kCannotOpenFile[] =
+    QT_TRANSLATE_NOOP("rendo", "ファイル %1 を開けません。\n%2");
+inline constexpr char kCannotReadFile[] =
+    QT_TRANSLATE_NOOP("rendo", "ファイル %1 の読み込み中にエラーが発生しました。\n%2");
+inline constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("rendo", "%1 に印刷できません。");
 inline constexpr char kOpenTitle[] = "Open";
 inline constexpr char kSaveAsTitle[] = "Save As";
 inline constexpr char kAllFilesFilter[] = "All Files (*)";

@@ -2,11 +2,12 @@
 
 #include <QPainter>
 
+#include "res/qt_translation.h"
 #include "view/qt_choice_keys.h"
 
 ChoiceButton::ChoiceButton(int number, QWidget* parent)
     : QPushButton(parent), keyLabel_(ChoiceKeyLabel(number)) {
-  setToolTip(QString::fromUtf8("キー: %1").arg(keyLabel_));
+  setToolTip(Tr(QT_TRANSLATE_NOOP("rendo", "キー: %1")).arg(keyLabel_));
 }
 
 void ChoiceButton::paintEvent(QPaintEvent* event) {

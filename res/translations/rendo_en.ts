@@ -1,0 +1,359 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>rendo</name>
+    <message>
+        <source>このファイルは読めません</source>
+        <translation>This file cannot be read.</translation>
+    </message>
+    <message>
+        <source>現在この機能は未実装</source>
+        <translation>This function is not implemented yet.</translation>
+    </message>
+    <message>
+        <source>解答箇所を示す&apos; __&apos;(半角空白＋半角アンダーバー２個)が１つもありません！</source>
+        <translation>The question has no blank &apos; __&apos; (a space and two underscores)!</translation>
+    </message>
+    <message>
+        <source>キー: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>レディ</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>新規作成	Ctrl+N(&amp;N)</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>開く...	Ctrl+O(&amp;O)</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>上書き保存	Ctrl+S(&amp;S)</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>アプリケーションの終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>元に戻す	Ctrl+Z(&amp;U)</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>切り取り	Ctrl+X(&amp;T)</source>
+        <translation>Cu&amp;t	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>コピー	Ctrl+C(&amp;C)</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>貼り付け	Ctrl+V(&amp;P)</source>
+        <translation>&amp;Paste	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>ツール バー(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>ステータス バー(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>ふりがな</source>
+        <translation>&amp;Furigana</translation>
+    </message>
+    <message>
+        <source>バージョン情報 rendo(&amp;A)...</source>
+        <translation>&amp;About rendo...</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>新規にファイルを作成
+新規ファイル</source>
+        <translation>Create a new document
+New</translation>
+    </message>
+    <message>
+        <source>既存のファイルを開く
+開く</source>
+        <translation>Open an existing question file
+Open</translation>
+    </message>
+    <message>
+        <source>作業中のファイルを上書きして保存
+保存</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <source>作業中のファイルを新しい名前で保存
+名前をつけて保存</source>
+        <translation>Save the active document with a new name
+Save As</translation>
+    </message>
+    <message>
+        <source>指定のファイルを開く</source>
+        <translation>Open this file</translation>
+    </message>
+    <message>
+        <source>選択範囲をコピーしてクリップボードに保存
+保存</source>
+        <translation>Copy the selection and put it on the Clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>選択範囲を切り取ってクリップボードに保存
+切り取り</source>
+        <translation>Cut the selection and put it on the Clipboard
+Cut</translation>
+    </message>
+    <message>
+        <source>クリップボードの内容を貼り付け
+貼り付け</source>
+        <translation>Insert the Clipboard contents
+Paste</translation>
+    </message>
+    <message>
+        <source>直前に行った動作を元に戻す
+元に戻す</source>
+        <translation>Undo the last action
+Undo</translation>
+    </message>
+    <message>
+        <source>プログラム情報、バージョン、著作権を表示します。
+バージョン情報</source>
+        <translation>Display program information, version number and copyright
+About</translation>
+    </message>
+    <message>
+        <source>アプリケーションを終了し、ファイルの保存を指示\終了</source>
+        <translation>Quit the application; prompts to save documents</translation>
+    </message>
+    <message>
+        <source>次のウィンドウに切り替える
+次のペイン</source>
+        <translation>Switch to the next window pane
+Next Pane</translation>
+    </message>
+    <message>
+        <source>前のウィンドウに切り替える
+前のペイン</source>
+        <translation>Switch back to the previous window pane
+Previous Pane</translation>
+    </message>
+    <message>
+        <source>ツール バーの 表示/非表示
+ツール バーの表示切り替え</source>
+        <translation>Show or hide the toolbar
+Toggle Toolbar</translation>
+    </message>
+    <message>
+        <source>ステータス バーの 表示/非表示
+ステータス バーの表示切り替え</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>漢字の上のふりがなの 表示/非表示
+ふりがなの表示切り替え</source>
+        <translation>Show or hide the readings over the kanji
+Toggle Furigana</translation>
+    </message>
+    <message>
+        <source>バージョン情報 rendo</source>
+        <translation>About rendo</translation>
+    </message>
+    <message>
+        <source>(C) 2026 rendo 開発者</source>
+        <translation>(C) 2026 the rendo developers</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を開けません。
+%2</source>
+        <translation>Cannot open the file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>ファイル %1 の読み込み中にエラーが発生しました。
+%2</source>
+        <translation>An error occurred while reading the file %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 に印刷できません。</source>
+        <translation>Cannot print to %1.</translation>
+    </message>
+    <message>
+        <source>ファイルの先頭にバイト順マーク (BOM) があるため、問題ファイルとして読めません。BOM なしの Shift-JIS (CP932) で保存してください</source>
+        <translation>The file begins with a byte-order mark (BOM), so it cannot be read as a question file. Save it as Shift-JIS (CP932) without a BOM</translation>
+    </message>
+    <message>
+        <source>UTF-8 で保存されています。Shift-JIS (CP932) で保存してください</source>
+        <translation>The file is saved as UTF-8. Save it as Shift-JIS (CP932)</translation>
+    </message>
+    <message>
+        <source>1 行目が &quot;&lt;&lt;## Top ##&gt;&gt;&quot; ではなく &quot;%1&quot; です。問題ファイルとして読めません</source>
+        <translation>Line 1 is &quot;%1&quot;, not &quot;&lt;&lt;## Top ##&gt;&gt;&quot;. The file cannot be read as a question file</translation>
+    </message>
+    <message>
+        <source>3 行目 (絵と音のファイル名の前半) が空です。この問題集は開いても読み込まれません</source>
+        <translation>Line 3 (the start of the picture and sound file names) is empty. The set will not load when opened</translation>
+    </message>
+    <message>
+        <source>終わりの印 &quot;&lt;&lt;## End ##&gt;&gt;&quot; がありません。ファイルの終わりまで読みます</source>
+        <translation>There is no end marker &quot;&lt;&lt;## End ##&gt;&gt;&quot;. The file is read to its end</translation>
+    </message>
+    <message>
+        <source>問題が 100 を超えています。この行から後は読み込まれません</source>
+        <translation>There are more than 100 questions. Nothing from this line on is read</translation>
+    </message>
+    <message>
+        <source>最後の答えの行の後に、選択肢の行のない文があります。問題として数えられません</source>
+        <translation>After the last answer line there is text without a choices line. It does not count as a question</translation>
+    </message>
+    <message>
+        <source>問題文に解答箇所 &quot; __&quot; (半角空白と半角アンダーバー 2 個) がありません</source>
+        <translation>The question has no blank &quot; __&quot; (a space and two underscores)</translation>
+    </message>
+    <message>
+        <source>答えが %1 個ありますが、解答箇所は %2 個です</source>
+        <translation>There are %1 answers but %2 blanks</translation>
+    </message>
+    <message>
+        <source>%1 番目の答え %2 は、選択肢の番号 1～%3 の外です</source>
+        <translation>Answer %1, %2, is outside the choice numbers 1 to %3</translation>
+    </message>
+    <message>
+        <source>答えは最初の 15 個だけが使われます。16 番目の解答箇所は埋められません</source>
+        <translation>Only the first 15 answers are used. The 16th blank cannot be filled</translation>
+    </message>
+    <message>
+        <source>空の選択肢があります (&quot;#&quot; が続いているか、行が &quot;#&quot; で終わっています)</source>
+        <translation>There is an empty choice (&quot;#&quot; twice in a row, or the line ends with &quot;#&quot;)</translation>
+    </message>
+    <message>
+        <source>選択肢が %1 個あります。ボタンは 16 個までで、16 番目のボタンに残りがまとめて入ります</source>
+        <translation>There are %1 choices. There are at most 16 buttons; the 16th button gets all the rest</translation>
+    </message>
+    <message>
+        <source>聞き取り問題の最後の選択肢 &quot;%1&quot; はちょうど 10 バイトなので、絵のます目の指定として読まれます</source>
+        <translation>The last choice &quot;%1&quot; of the listening question is exactly 10 bytes long, so it is read as the picture grid</translation>
+    </message>
+    <message>
+        <source>絵のます目の指定 &quot;%1&quot; に 0 の欄があります。ます目を押しても音は出ません</source>
+        <translation>The picture grid &quot;%1&quot; has a field of 0. Clicking its cells plays no sound</translation>
+    </message>
+    <message>
+        <source>解答箇所のアンダーバー %1 個のうち %2 個が、答えを入れた後も残ります</source>
+        <translation>%2 of the blank&apos;s %1 underscores are left after the answer is filled in</translation>
+    </message>
+    <message>
+        <source>ふりがなの &quot;《&quot; が同じ行の &quot;》&quot; で閉じられていません。そのまま表示されます</source>
+        <translation>The reading&apos;s &quot;《&quot; is not closed by &quot;》&quot; on the same line. It is shown as written</translation>
+    </message>
+    <message>
+        <source>ふりがな &quot;《》&quot; が空です。そのまま表示されます</source>
+        <translation>The reading &quot;《》&quot; is empty. It is shown as written</translation>
+    </message>
+    <message>
+        <source>ふりがなの前に &quot;｜&quot; も漢字もありません。そのまま表示されます</source>
+        <translation>The reading has neither &quot;｜&quot; nor kanji before it. It is shown as written</translation>
+    </message>
+    <message>
+        <source>&quot;｜&quot; の後にふりがな &quot;《…》&quot; がありません。そのまま表示されます</source>
+        <translation>No reading &quot;《…》&quot; follows &quot;｜&quot;. It is shown as written</translation>
+    </message>
+    <message>
+        <source>ファイル %1 がありません</source>
+        <translation>The file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>ファイル %1 はありませんが、大文字と小文字だけが違う %2 があります</source>
+        <translation>The file %1 does not exist, but %2, which differs only in case, does</translation>
+    </message>
+    <message>
+        <source>絵のファイル %1 は表示できない BMP です</source>
+        <translation>The picture file %1 is a BMP that cannot be drawn</translation>
+    </message>
+    <message>
+        <source>音のファイル %1 は再生できない WAV です</source>
+        <translation>The sound file %1 is a WAV that cannot be played</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は壊れているか、読めない形式です</source>
+        <translation>The file %1 is damaged or in a format that cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 が使われます。%2 は使われません</source>
+        <translation>%1 is used. %2 is not used</translation>
+    </message>
+    <message>
+        <source>注意: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>ファイルを読めません: %1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>問題集として読めません (1 行目が &quot;&lt;&lt;## Top ##&gt;&gt;&quot; でないか、3 行目が空です)</source>
+        <translation>Cannot be read as a question set (line 1 is not &quot;&lt;&lt;## Top ##&gt;&gt;&quot;, or line 3 is empty)</translation>
+    </message>
+    <message>
+        <source>出力先 %1 は問題ファイルです。書き込みません</source>
+        <translation>The output %1 is a question file. It is not written</translation>
+    </message>
+    <message>
+        <source>%1 はすでにあります。置き換えるときは --force を付けてください</source>
+        <translation>%1 already exists. Add --force to replace it</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>-o に PDF の名前を付けられるのは、問題ファイルが 1 つのときだけです</source>
+        <translation>-o can name the PDF only when there is one question file</translation>
+    </message>
+    <message>
+        <source>--furigana %1 は使えません。on か off を指定してください</source>
+        <translation>--furigana %1 is not possible. Give on or off</translation>
+    </message>
+    <message>
+        <source>用紙 %1 は使えません。a4 か letter を指定してください</source>
+        <translation>The paper %1 is not possible. Give a4 or letter</translation>
+    </message>
+</context>
+</TS>

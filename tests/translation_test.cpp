@@ -1,0 +1,131 @@
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <map>
+
+#include "app/about_dlg.h"
+#include "res/qt_translation.h"
+#include "res/words.h"
+#include "text/qt_cp932.h"
+#include "ui_test_support.h"
+
+using namespace ui_words;
+
+namespace {
+
+struct LanguageCase {
+  QStringList uiLanguages;
+  QString chosen;
+};
+
+TEST(ChooseLanguageTest, TheFirstLanguageWithATranslationJapaneseIncluded) {
+  const QStringList translated{QStringLiteral("en")};
+  const std::vector<LanguageCase> cases = {
+      {{QStringLiteral("en-US"), QStringLiteral("en")}, QStringLiteral("en")},
+      {{QStringLiteral("en_GB")}, QStringLiteral("en")},
+      {{QStringLiteral("fr-FR"), QStringLiteral("fr"), QStringLiteral("en-GB")},
+       QStringLiteral("en")},
+      {{QStringLiteral("ja-JP"), QStringLiteral("en-US")}, QStringLiteral("ja")},
+      {{QStringLiteral("de-DE"), QStringLiteral("ja")}, QStringLiteral("ja")},
+      {{QStringLiteral("C")}, QString()},
+      {{QStringLiteral("de-DE")}, QString()},
+      {{}, QString()},
+  };
+  for (const LanguageCase& c : cases) {
+    EXPECT_EQ(ChooseLanguage(c.uiLanguages, translated), c.chosen)
+        << c.uiLanguages.join(u',').toStdString();
+  }
+  EXPECT_EQ(TranslatedLanguages(), translated);
+}
+
+// The menus as the learner sees them: each popup's title, then its items.
+std::vector<QMenu*> Menus(CMainFrame* frame) {
+  std::vector<QMenu*> menus;
+  for (QAction* popup : frame->menuBar()->actions()) menus.push_back(popup->menu());
+  return menus;
+}
+
+// The letters after "&" in the texts, and the texts that share one.
+QStringList AcceleratorClashes(const QList<QAction*>& actions) {
+  std::map<QChar, QString> seen;
+  QStringList clashes;
+  static const QRegularExpression kMnemonic(QStringLiteral("&([^&])"));
+  for (QAction* action : actions) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    const QRegularExpressionMatch match = kMnemonic.match(action->text());
+    if (!match.hasMatch()) continue;
+    const QChar letter = match.captured(1).at(0).toLower();
+    if (seen.count(letter) > 0) clashes << seen[letter] + QStringLiteral(" / ") + action->text();
+    seen[letter] = action->text();
+  }
+  return clashes;
+}
+
+bool IsEnglish(const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() > 0x7e && c != QChar(u'\u2026')) return false;
+  }
+  return true;
+}
+
+class EnglishTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(english.load(QStringLiteral(":/translations/rendo_en.qm")));
+    QCoreApplication::installTranslator(&english);
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    QCoreApplication::removeTranslator(&english);
+  }
+  QTranslator english;
+};
+
+TEST_F(EnglishTest, MenusPromptsAndPanesAreEnglishWithOneAcceleratorEach) {
+  ASSERT_TRUE(Start());
+  QStringList titles;
+  for (QAction* popup : Frame()->menuBar()->actions()) titles << popup->text();
+  EXPECT_EQ(titles.join(u'|'), QStringLiteral("&File|&Edit|&View|&Help"));
+  EXPECT_TRUE(AcceleratorClashes(Frame()->menuBar()->actions()).isEmpty());
+  for (QMenu* menu : Menus(Frame())) {
+    EXPECT_TRUE(AcceleratorClashes(menu->actions()).isEmpty())
+        << AcceleratorClashes(menu->actions()).join(u'\n').toStdString();
+    for (QAction* item : menu->actions()) {
+      EXPECT_TRUE(IsEnglish(item->text())) << item->text().toStdString();
+      EXPECT_TRUE(IsEnglish(item->statusTip())) << item->statusTip().toStdString();
+      EXPECT_TRUE(IsEnglish(item->toolTip())) << item->toolTip().toStdString();
+      EXPECT_FALSE(item->isVisible() && !item->isSeparator() && item->text().isEmpty());
+    }
+  }
+  EXPECT_EQ(Frame()->Action(ID_FILE_OPEN)->text(), QStringLiteral("&Open...\tCtrl+O"));
+  EXPECT_EQ(Frame()->Action(ID_FILE_OPEN)->toolTip(), QStringLiteral("Open"));
+  EXPECT_EQ(Frame()->MessagePane()->text(), QStringLiteral("Ready"));
+  CAboutDlg about(Frame());
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About rendo"));
+  for (const QLabel* label : about.findChildren<QLabel*>()) {
+    EXPECT_TRUE(IsEnglish(label->text())) << label->text().toStdString();
+  }
+}
+
+TEST_F(EnglishTest, TheCoresMessagesAreEnglishAndTheDrillsWordsJapanese) {
+  for (const char* message : {words::kCannotRead, words::kNotImplemented, words::kNoBlank}) {
+    const QString japanese = FromCp932(message);
+    const QString shown = Tr(japanese.toUtf8().constData());
+    EXPECT_NE(shown, japanese);
+    EXPECT_TRUE(IsEnglish(shown)) << shown.toStdString();
+  }
+  const QString completed = FromCp932(words::kCompleted);
+  EXPECT_EQ(Tr(completed.toUtf8().constData()), completed);
+}
+
+TEST_F(UiTest, JapaneseMenusHaveOneAcceleratorEach) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(AcceleratorClashes(Frame()->menuBar()->actions()).isEmpty());
+  for (QMenu* menu : Menus(Frame())) {
+    EXPECT_TRUE(AcceleratorClashes(menu->actions()).isEmpty())
+        << AcceleratorClashes(menu->actions()).join(u'\n').toStdString();
+  }
+}
+
+}  // namespace
