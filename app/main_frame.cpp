@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
+#include "view/zoom.h"
 
 using namespace ui_words;
 
@@ -60,6 +62,7 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
                               printer_});
   form_->SetView(view_.get());
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
+  form_->SetZoomStepper([this](int direction) { SetZoom(NextZoom(form_->Zoom(), direction)); });
 
   createActions();
   createMenus();
@@ -183,6 +186,7 @@ void CMainFrame::readSettings() {
   recentFiles_.ReadList(settings);
   settings.value(Utf8(kPreviewPages), 0).toInt();  // read as the framework does; unused
   ShowReadings(settings.value(Utf8(kShowReadings), true).toBool());
+  SetZoom(ValidZoom(settings.value(Utf8(kZoom), kNormalZoom).toInt()));
   UpdateRecentFileMenu();
 }
 
@@ -190,6 +194,7 @@ void CMainFrame::writeSettings() {
   QSettings settings;
   recentFiles_.WriteList(settings);
   settings.setValue(Utf8(kShowReadings), actions_.at(ID_VIEW_READINGS)->isChecked());
+  settings.setValue(Utf8(kZoom), form_->Zoom());
 }
 
 // Readings over the question text's kanji, on screen and on the worksheet, or the bases
@@ -198,6 +203,20 @@ void CMainFrame::ShowReadings(bool show) {
   actions_.at(ID_VIEW_READINGS)->setChecked(show);
   form_->SetShowReadings(show);
   printer_.SetPrintsReadings(show);
+}
+
+// The whole form at a size; the window grows to hold it where the screen has room, and
+// the form scrolls where it has not. The menus, toolbar and status bar keep their size.
+void CMainFrame::SetZoom(int percent) {
+  const QSize before = form_->FormSize();
+  form_->SetZoom(percent);
+  actions_.at(ID_VIEW_ZOOM_IN)->setEnabled(percent < NextZoom(percent, 1));
+  actions_.at(ID_VIEW_ZOOM_OUT)->setEnabled(percent > NextZoom(percent, -1));
+  if (form_->FormSize() == before) return;
+  const QSize grown = size() + form_->FormSize() - before;
+  const QScreen* display = screen();
+  const QSize room = display != nullptr ? display->availableGeometry().size() : grown;
+  resize(grown.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -237,6 +256,15 @@ void CMainFrame::OnCommand(int id) {
     case ID_VIEW_READINGS:
       // The action has already changed its check.
       ShowReadings(actions_.at(ID_VIEW_READINGS)->isChecked());
+      break;
+    case ID_VIEW_ZOOM_IN:
+      SetZoom(NextZoom(form_->Zoom(), 1));
+      break;
+    case ID_VIEW_ZOOM_OUT:
+      SetZoom(NextZoom(form_->Zoom(), -1));
+      break;
+    case ID_VIEW_ZOOM_NORMAL:
+      SetZoom(kNormalZoom);
       break;
     default:  // next and previous pane: the window has one pane
       break;

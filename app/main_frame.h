@@ -74,6 +74,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void UpdateLockIndicators();
   void ShrinkToForm();
   void ShowReadings(bool show);
+  void SetZoom(int percent);
 
   QtMessageBox qtMessageBox_;
   QtFileDialogs qtFileDialogs_;

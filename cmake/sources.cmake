@@ -12,6 +12,7 @@ set(RENDO_CORE_SOURCES
   view/drill_state.cpp
   view/random_up_to.cpp
   view/question_lines.cpp
+  view/zoom.cpp
   view/media_lookup.cpp
   view/blank_filling.cpp
   view/rendo_view.cpp

@@ -25,6 +25,9 @@ enum CommandId : int {
   ID_VIEW_TOOLBAR = 59392,
   ID_VIEW_STATUS_BAR = 59393,
   ID_VIEW_READINGS = 32771,  // readings over the kanji shown or hidden
+  ID_VIEW_ZOOM_IN = 32772,   // the whole form larger, smaller, at its own size
+  ID_VIEW_ZOOM_OUT = 32773,
+  ID_VIEW_ZOOM_NORMAL = 32774,
   ID_SEPARATOR = 0,
 };
 
@@ -42,6 +45,7 @@ inline constexpr char kRecentFileSection[] = "Recent File List";
 inline constexpr char kRecentFileEntry[] = "File%1";
 inline constexpr char kPreviewPages[] = "Settings/PreviewPages";
 inline constexpr char kShowReadings[] = "Settings/ShowReadings";
+inline constexpr char kZoom[] = "Settings/Zoom";  // percent
 inline constexpr int kRecentFiles = 4;
 
 struct MenuItem {
@@ -78,6 +82,10 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("rendo", "ツール バー(&T)")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("rendo", "ステータス バー(&S)")},
     {ID_VIEW_READINGS, QT_TRANSLATE_NOOP("rendo", "ふりがな")},
+    {ID_SEPARATOR, ""},
+    {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("rendo", "拡大\tCtrl++")},
+    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("rendo", "縮小\tCtrl+-")},
+    {ID_VIEW_ZOOM_NORMAL, QT_TRANSLATE_NOOP("rendo", "標準のサイズ\tCtrl+0")},
 };
 inline constexpr MenuItem kHelpMenu[] = {
     {ID_APP_ABOUT, QT_TRANSLATE_NOOP("rendo", "バージョン情報 rendo(&A)...")},
@@ -95,11 +103,12 @@ struct Accelerator {
 };
 
 inline constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+N", ID_FILE_NEW},    {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
-    {"Ctrl+Z", ID_EDIT_UNDO},   {"Ctrl+X", ID_EDIT_CUT},         {"Ctrl+C", ID_EDIT_COPY},
-    {"Ctrl+V", ID_EDIT_PASTE},  {"Alt+Backspace", ID_EDIT_UNDO}, {"Shift+Del", ID_EDIT_CUT},
-    {"Ctrl+Ins", ID_EDIT_COPY}, {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
-    {"Shift+F6", ID_PREV_PANE},
+    {"Ctrl+N", ID_FILE_NEW},      {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+Z", ID_EDIT_UNDO},     {"Ctrl+X", ID_EDIT_CUT},         {"Ctrl+C", ID_EDIT_COPY},
+    {"Ctrl+V", ID_EDIT_PASTE},    {"Alt+Backspace", ID_EDIT_UNDO}, {"Shift+Del", ID_EDIT_CUT},
+    {"Ctrl+Ins", ID_EDIT_COPY},   {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
+    {"Shift+F6", ID_PREV_PANE},   {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+=", ID_VIEW_ZOOM_IN},
+    {"Ctrl+-", ID_VIEW_ZOOM_OUT}, {"Ctrl+0", ID_VIEW_ZOOM_NORMAL},
 };
 
 struct ToolbarButton {
@@ -145,6 +154,10 @@ inline constexpr Prompt kPrompts[] = {
      QT_TRANSLATE_NOOP("rendo", "ステータス バーの 表示/非表示\nステータス バーの表示切り替え")},
     {ID_VIEW_READINGS,
      QT_TRANSLATE_NOOP("rendo", "漢字の上のふりがなの 表示/非表示\nふりがなの表示切り替え")},
+    {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("rendo", "問題の画面を大きく表示\n拡大")},
+    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("rendo", "問題の画面を小さく表示\n縮小")},
+    {ID_VIEW_ZOOM_NORMAL,
+     QT_TRANSLATE_NOOP("rendo", "問題の画面を標準のサイズで表示\n標準のサイズ")},
 };
 
 // The status bar's lock indicators, left to right.

@@ -37,7 +37,8 @@ TEST_F(UiTest, StartsWithAnEmptyDocument) {
                               "最近使ったファイル|-|アプリケーションの終了(&X)|"
                               "編集(&E)|元に戻す\tCtrl+Z(&U)|-|切り取り\tCtrl+X(&T)|"
                               "コピー\tCtrl+C(&C)|貼り付け\tCtrl+V(&P)|"
-                              "表示(&V)|ツール バー(&T)|ステータス バー(&S)|ふりがな|"
+                              "表示(&V)|ツール バー(&T)|ステータス バー(&S)|ふりがな|-|"
+                              "拡大\tCtrl++|縮小\tCtrl+-|標準のサイズ\tCtrl+0|"
                               "ヘルプ(&H)|バージョン情報 rendo(&A)..."));
   EXPECT_FALSE(Frame()->Action(ID_FILE_MRU_FILE1)->isEnabled());
   EXPECT_FALSE(Frame()->windowIcon().availableSizes().isEmpty());

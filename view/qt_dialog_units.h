@@ -5,12 +5,14 @@
 
 // Dialog units of a font, by the platform rule: the horizontal base unit from the average
 // width of A-Z a-z, the vertical one from the font's height; x * base / 4, y * base / 8.
+// At a zoom the base units are the font's own times the zoom, so that every place and size
+// is the normal one scaled.
 class DialogUnits {
  public:
-  explicit DialogUnits(const QFont& font);
+  explicit DialogUnits(const QFont& font, double zoom = 1.0);
   QRect ToPixels(int x, int y, int width, int height) const;
 
  private:
-  int baseX_;
-  int baseY_;
+  double baseX_;
+  double baseY_;
 };

@@ -1,5 +1,6 @@
 #include "view/qt_form_widget.h"
 
+#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "res/qt_system_font.h"
 #include "text/qt_cp932.h"
@@ -17,6 +20,7 @@
 #include "view/qt_choice_keys.h"
 #include "view/qt_ruby_text_edit.h"
 #include "view/rendo_view.h"
+#include "view/zoom.h"
 
 namespace {
 
@@ -37,10 +41,28 @@ QString DisplayText(const std::string& bytes) {
 }  // namespace
 
 FormWidget::FormWidget(QWidget* parent)
-    : QWidget(parent), font_(SystemFont(kFormFontPoints)), units_(font_) {
-  setFont(font_);
+    : QWidget(parent), normalFont_(SystemFont(kFormFontPoints)), units_(normalFont_) {
+  setFont(normalFont_);
   setAutoFillBackground(true);
   CreateControls();
+  PlaceControls();
+}
+
+void FormWidget::SetZoom(int percent) {
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  QFont font = normalFont_;
+  font.setPointSizeF(normalFont_.pointSizeF() * Scale());
+  setFont(font);
+  units_ = DialogUnits(normalFont_, Scale());
+  PlaceControls();
+  update();
+}
+
+void FormWidget::PlaceControls() {
+  for (const ControlTemplate& t : kFormTemplate) {
+    controls_.at(t.id)->setGeometry(units_.ToPixels(t.x, t.y, t.width, t.height));
+  }
   setMinimumSize(FormSize());
 }
 
@@ -99,7 +121,11 @@ void FormWidget::CreateControls() {
       control->setPalette(palette);
     }
     control->setObjectName(QStringLiteral("control%1").arg(t.id));
-    control->setGeometry(units_.ToPixels(t.x, t.y, t.width, t.height));
+    // Ctrl + wheel over any control zooms the form (an edit would zoom its own text).
+    control->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+      area->viewport()->installEventFilter(this);
+    }
     control->setEnabled(t.enabled);
     control->setFocusPolicy(t.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (const auto role = kAccessibleRoles.find(t.id); role != kAccessibleRoles.end()) {
@@ -162,9 +188,14 @@ void FormWidget::Draw(const Picture& picture) {
   painter_->drawImage(kPictureOriginX, kPictureOriginY, image);
 }
 
+// The view draws in the form's own pixels; the painter scales them to the zoom.
 void FormWidget::paintEvent(QPaintEvent*) {
   if (view_ == nullptr) return;
   QPainter painter(this);
+  if (zoomPercent_ != kNormalZoom) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(Scale(), Scale());
+  }
   painter_ = &painter;
   view_->OnPaint();
   painter_ = nullptr;
@@ -186,10 +217,34 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
   if (!PressKey(*event)) QWidget::keyPressEvent(event);
 }
 
+// A press reaches the view in the form's own pixels, so that it lands on the same cell of
+// a picture grid at every zoom.
 void FormWidget::mousePressEvent(QMouseEvent* event) {
   if (view_ != nullptr && event->button() == Qt::LeftButton) {
-    const QPoint at = event->position().toPoint();
-    view_->OnLButtonDown(at.x(), at.y());
+    const QPointF at = event->position() / Scale();
+    view_->OnLButtonDown(static_cast<int>(std::floor(at.x())),
+                         static_cast<int>(std::floor(at.y())));
   }
   QWidget::mousePressEvent(event);
+}
+
+void FormWidget::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier) || !zoomStepper_) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  const int delta = event->angleDelta().y();
+  if (delta != 0) zoomStepper_(delta > 0 ? 1 : -1);
+  event->accept();
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      wheelEvent(wheel);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }

@@ -28,6 +28,12 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   QWidget* Control(int id) const { return controls_.at(id); }
   // The form's size in pixels.
   QSize FormSize() const;
+  // Shows the whole form at percent of its size: every control's place, size and font,
+  // the picture and its grid. The form's own pixels are those at 100 %.
+  void SetZoom(int percent);
+  int Zoom() const { return zoomPercent_; }
+  // Asked for on Ctrl + mouse wheel over the form: +1 larger, -1 smaller.
+  void SetZoomStepper(std::function<void(int)> step) { zoomStepper_ = std::move(step); }
   // Presses the button that a key stands for (a choice key, or Enter and Space for Next);
   // false when the key stands for none.
   bool PressKey(const QKeyEvent& event);
@@ -51,13 +57,19 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  void PlaceControls();
+  double Scale() const { return zoomPercent_ / 100.0; }
 
   CRendoView* view_ = nullptr;
   std::function<void()> shrinkFrame_;
-  QFont font_;
+  std::function<void(int)> zoomStepper_;
+  const QFont normalFont_;
+  int zoomPercent_ = 100;
   DialogUnits units_;
   std::map<int, QWidget*> controls_;
   std::map<int, std::string> texts_;

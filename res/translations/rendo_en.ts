@@ -355,5 +355,35 @@ Toggle Furigana</translation>
         <source>用紙 %1 は使えません。a4 か letter を指定してください</source>
         <translation>The paper %1 is not possible. Give a4 or letter</translation>
     </message>
+    <message>
+        <source>拡大	Ctrl++</source>
+        <translation>Zoom &amp;In	Ctrl++</translation>
+    </message>
+    <message>
+        <source>縮小	Ctrl+-</source>
+        <translation>Zoom &amp;Out	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>標準のサイズ	Ctrl+0</source>
+        <translation>&amp;Actual Size	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>問題の画面を大きく表示
+拡大</source>
+        <translation>Show the question form larger
+Zoom In</translation>
+    </message>
+    <message>
+        <source>問題の画面を小さく表示
+縮小</source>
+        <translation>Show the question form smaller
+Zoom Out</translation>
+    </message>
+    <message>
+        <source>問題の画面を標準のサイズで表示
+標準のサイズ</source>
+        <translation>Show the question form at its own size
+Actual Size</translation>
+    </message>
 </context>
 </TS>
