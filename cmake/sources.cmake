@@ -27,6 +27,7 @@ set(RENDO_CORE_SOURCES
   media/wav_file.cpp
   print/worksheet_layout.cpp
   print/worksheet_job.cpp
+  print/output_file.cpp
   view/worksheet_printing.cpp
 )
 
@@ -49,6 +50,10 @@ set(RENDO_UI_SOURCES
   view/qt_ruby_text_edit.cpp
   view/qt_form_widget.cpp
   media/sound_module.cpp
+  text/qt_file_name.cpp
+  print/qt_page_printer.cpp
+  print/qt_pdf_file.cpp
+  print/qt_pdf_printer.cpp
   print/qt_printer.cpp
   app/recent_file_list.cpp
   app/lock_keys.cpp

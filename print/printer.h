@@ -18,7 +18,8 @@ class Printer : public TextMeasure {
   // Starts the job under a document name (CP932); false when it cannot start (the
   // printer or the file cannot be written).
   virtual bool StartDoc(const std::string& name) = 0;
-  // What failed, for the learner: CP932 text that names the printer or file.
+  // What failed, to start or to end the job, for the learner: CP932 text that names the
+  // printer or file.
   virtual std::string FailureText() = 0;
   // tmHeight + tmExternalLeading of the printing font.
   virtual int LineHeight() = 0;
@@ -32,5 +33,7 @@ class Printer : public TextMeasure {
   // Whether the job prints readings over their bases, or the bases alone.
   virtual bool PrintsReadings() const = 0;
   virtual void EndPage() = 0;
-  virtual void EndDoc() = 0;
+  // Ends the job; false when it could not be finished (a file that could not be written
+  // whole), which leaves nothing in its place.
+  virtual bool EndDoc() = 0;
 };

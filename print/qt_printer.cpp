@@ -1,19 +1,15 @@
 #include "print/qt_printer.h"
 
 #include <QAbstractPrintDialog>
-#include <QFontMetrics>
 #include <QPrintDialog>
-#include <cmath>
 
-#include "res/qt_system_font.h"
+#include "print/qt_pdf_printer.h"
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
+#include "text/qt_file_name.h"
 
 namespace {
-
-constexpr int kTwipsPerInch = 1440;
-constexpr int kFontHeightTwips = 240;
 
 bool ShowQtPrintDialog(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
@@ -31,78 +27,48 @@ QtPrinter::QtPrinter(QWidget* parent)
     : parent_(parent),
       dialog_([this](QPrinter& printer) { return ShowQtPrintDialog(printer, parent_); }) {}
 
+QtPrinter::~QtPrinter() = default;
+
 bool QtPrinter::ShowPrintDialog() {
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return dialog_(*printer_);
 }
 
-double QtPrinter::DevicePerTwip() const {
-  return static_cast<double>(printer_->resolution()) / kTwipsPerInch;
+// A PDF file is written by the program itself, so that every failure to write it is seen.
+bool QtPrinter::ToPdfFile() const {
+  return printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty();
 }
 
 bool QtPrinter::StartDoc(const std::string& name) {
-  printer_->setDocName(FromCp932(name));  // a PDF's title
-  if (!painter_.begin(printer_.get())) return false;
-  pagesStarted_ = 0;
-  QFont font = SystemFont(12);
-  // The character cell, not the em, is 240 twips high.
-  const int cell = static_cast<int>(std::lround(kFontHeightTwips * DevicePerTwip()));
-  font.setPixelSize(cell);
-  const int measured = QFontMetrics(font, printer_.get()).height();
-  if (measured > 0 && measured != cell) font.setPixelSize(std::max(1, cell * cell / measured));
-  painter_.setFont(font);
-  return true;
+  pdfError_ = 0;
+  if (!ToPdfFile()) {
+    printer_->setDocName(FromCp932(name));  // the job's name in the print queue
+    return BeginPainting(*printer_);
+  }
+  pdf_ = std::make_unique<PdfFile>();
+  QPdfWriter* writer = pdf_->Open(BytesOfFileName(printer_->outputFileName()),
+                                  printer_->pageLayout(), printer_->resolution(), FromCp932(name));
+  if (writer != nullptr && BeginPainting(*writer)) return true;
+  if (writer != nullptr) pdf_->Abandon();
+  pdfError_ = pdf_->Error();
+  pdf_.reset();
+  return false;
+}
+
+bool QtPrinter::EndDoc() {
+  bool ended = EndPainting();
+  if (pdf_ != nullptr) {
+    if (!ended) pdf_->Abandon();
+    ended = ended && pdf_->Commit(true);  // the dialog has asked about a file that is there
+    pdfError_ = pdf_->Error();
+    pdf_.reset();
+  }
+  return ended;
 }
 
 std::string QtPrinter::FailureText() {
+  if (pdfError_ != 0) return ToCp932(CannotWriteText(printer_->outputFileName(), pdfError_));
   const QString target =
       printer_->outputFileName().isEmpty() ? printer_->printerName() : printer_->outputFileName();
   return ToCp932(Tr(ui_words::kCannotPrint).arg(target));
 }
-
-int QtPrinter::LineHeight() {
-  const QFontMetrics metrics = painter_.fontMetrics();
-  return static_cast<int>(std::lround((metrics.height() + metrics.leading()) / DevicePerTwip()));
-}
-
-int QtPrinter::PageWidth() {
-  return static_cast<int>(printer_->pageLayout().paintRectPixels(printer_->resolution()).width() /
-                          DevicePerTwip());
-}
-
-int QtPrinter::PageHeight() {
-  return static_cast<int>(printer_->pageLayout().paintRectPixels(printer_->resolution()).height() /
-                          DevicePerTwip());
-}
-
-void QtPrinter::StartPage() {
-  if (pagesStarted_++ > 0) printer_->newPage();
-}
-
-void QtPrinter::TextOut(int x, int y, const std::string& text) {
-  const double scale = DevicePerTwip();
-  const QPointF baseline(x * scale, -y * scale + painter_.fontMetrics().ascent());
-  painter_.drawText(baseline, FromCp932(text));
-}
-
-void QtPrinter::ReadingOut(int x, int y, const std::string& text) {
-  const QFont font = painter_.font();
-  QFont reading = font;
-  reading.setPixelSize(std::max(1, font.pixelSize() / 2));
-  painter_.setFont(reading);
-  TextOut(x, y, text);
-  painter_.setFont(font);
-}
-
-int QtPrinter::TextWidth(const std::string& text) {
-  return static_cast<int>(
-      std::lround(painter_.fontMetrics().horizontalAdvance(FromCp932(text)) / DevicePerTwip()));
-}
-
-void QtPrinter::EndDoc() {
-  painter_.end();
-  printer_.reset();
-}
-
-// A page ends when the next one starts or the document ends.
-void QtPrinter::EndPage() {}

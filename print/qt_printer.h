@@ -1,45 +1,35 @@
 #pragma once
 
-#include <QFont>
-#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <functional>
 #include <memory>
 
-#include "print/printer.h"
+#include "print/qt_page_printer.h"
+#include "print/qt_pdf_file.h"
 
-// The printer through Qt: the print dialog, then one job drawn in twips.
-class QtPrinter : public Printer {
+// The printer through Qt: the print dialog, then one job drawn in twips on the printer
+// chosen, or into the PDF file chosen.
+class QtPrinter : public QtPagePrinter {
  public:
   // Asks for the printer; true when confirmed. Tests answer it themselves.
   using Dialog = std::function<bool(QPrinter& printer)>;
 
   explicit QtPrinter(QWidget* parent);
+  ~QtPrinter() override;
   void SetDialog(Dialog dialog) { dialog_ = std::move(dialog); }
 
   bool ShowPrintDialog() override;
   bool StartDoc(const std::string& name) override;
   std::string FailureText() override;
-  int LineHeight() override;
-  int PageWidth() override;
-  int PageHeight() override;
-  void StartPage() override;
-  void TextOut(int x, int y, const std::string& text) override;
-  void ReadingOut(int x, int y, const std::string& text) override;
-  bool PrintsReadings() const override { return readings_; }
-  void SetPrintsReadings(bool readings) { readings_ = readings; }
-  void EndPage() override;
-  void EndDoc() override;
-  int TextWidth(const std::string& text) override;
+  bool EndDoc() override;
 
  private:
-  double DevicePerTwip() const;
+  bool ToPdfFile() const;
 
   QPointer<QWidget> parent_;
   Dialog dialog_;
   std::unique_ptr<QPrinter> printer_;
-  QPainter painter_;
-  int pagesStarted_ = 0;
-  bool readings_ = true;
+  std::unique_ptr<PdfFile> pdf_;
+  int pdfError_ = 0;  // errno of the PDF file that failed
 };

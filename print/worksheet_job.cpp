@@ -18,6 +18,6 @@ int PrintWorksheet(const CRendoDoc& doc, Printer& printer) {
     }
     printer.EndPage();
   }
-  printer.EndDoc();
+  if (!printer.EndDoc()) return -1;
   return static_cast<int>(pages.size());
 }

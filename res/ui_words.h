@@ -175,6 +175,16 @@ inline constexpr char kCannotOpenFile[] =
 inline constexpr char kCannotReadFile[] =
     QT_TRANSLATE_NOOP("rendo", "ファイル %1 の読み込み中にエラーが発生しました。\n%2");
 inline constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("rendo", "%1 に印刷できません。");
+inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書き込めません: %2");
+
+// The command line's own reports, for the terminal; its usage line is the same in every
+// language.
+inline constexpr char kUsage[] =
+    "Usage: rendo [--check | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] "
+    "[--furigana on|off] [--force]] [--] [FILE...]";
+inline constexpr char kNoDisplay[] = QT_TRANSLATE_NOOP(
+    "rendo", "rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。");
+
 inline constexpr char kOpenTitle[] = "Open";
 inline constexpr char kSaveAsTitle[] = "Save As";
 inline constexpr char kAllFilesFilter[] = "All Files (*)";

@@ -1,10 +1,17 @@
 // A real print job to PDF, read back with pdftotext -bbox.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QFileInfo>
 #include <QPageLayout>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <set>
 
 #include "pdf_words.h"
 #include "res/ui_words.h"
+#include "small_disk.h"
 #include "text/qt_cp932.h"
 #include "ui_test_support.h"
 
@@ -99,8 +106,53 @@ TEST_F(PrintTest, AJobThatCannotBeWrittenIsReported) {
   const QString unwritable = Write("file", "") + QStringLiteral("/sheet.pdf");  // not a folder
   Print(unwritable);
   ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_EQ(FromCp932(box.shown[0]), QString::fromUtf8(ui_words::kCannotPrint).arg(unwritable));
+  EXPECT_EQ(FromCp932(box.shown[0]),
+            QString::fromUtf8(ui_words::kCannotWriteFile)
+                .arg(unwritable, QString::fromLocal8Bit(std::strerror(ENOTDIR))));
   EXPECT_FALSE(QFileInfo::exists(unwritable));
+}
+
+// File > Print to a PDF on a full disk, or with a few KiB left: the message says so, and
+// the PDF that was there stays as it was, with nothing beside it.
+TEST_F(PrintTest, AFullDiskIsReportedAndThePdfThatWasThereKept) {
+  SmallDisk disk(folder.path() / "disk");
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs (" << disk.WhyNot() << "): needs root";
+  ASSERT_TRUE(Start({QString::fromStdString(RENDO_SAMPLES "/lesson1.txt")}));
+  const QString sheet = Write("disk/sheet.pdf", "the PDF that was there");
+  for (const std::size_t free : {0, 8192}) {
+    disk.Fill(free);
+    box.shown.clear();
+    Print(sheet);
+    ASSERT_EQ(box.shown.size(), 1u) << free;
+    EXPECT_EQ(FromCp932(box.shown[0]),
+              QString::fromUtf8(ui_words::kCannotWriteFile)
+                  .arg(sheet, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(ReadFile(folder.path() / "disk/sheet.pdf"), "the PDF that was there");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "disk")) {
+      names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"filler", "sheet.pdf"}));
+  }
+}
+
+// The same wherever a write fails: here the file size limit makes it fail past 8 KiB.
+TEST_F(PrintTest, AWriteThatFailsIsReportedAndThePdfThatWasThereKept) {
+  ASSERT_TRUE(Start({QString::fromStdString(RENDO_SAMPLES "/lesson1.txt")}));
+  const QString sheet = Write("sheet.pdf", "the PDF that was there");
+  rlimit unlimited{};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{8192, unlimited.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  Print(sheet);
+  ::setrlimit(RLIMIT_FSIZE, &unlimited);
+  ::signal(SIGXFSZ, previous);
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(FromCp932(box.shown[0]), QString::fromUtf8(ui_words::kCannotWriteFile)
+                                         .arg(sheet, QString::fromLocal8Bit(std::strerror(EFBIG))));
+  EXPECT_EQ(ReadFile(folder.path() / "sheet.pdf"), "the PDF that was there");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace

@@ -144,7 +144,10 @@ class FakePrinter : public Printer {
   }
   bool PrintsReadings() const override { return readings; }
   void EndPage() override {}
-  void EndDoc() override { ++jobs; }
+  bool EndDoc() override {
+    ++jobs;
+    return ends;
+  }
   int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * 100; }
 
   struct Text {
@@ -153,7 +156,7 @@ class FakePrinter : public Printer {
     bool operator==(const Text&) const = default;
   };
   std::string docName;
-  bool confirm = true, starts = true, readings = true;
+  bool confirm = true, starts = true, ends = true, readings = true;
   int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840;
   std::vector<std::vector<Text>> pages;
 };

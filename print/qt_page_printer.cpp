@@ -1,0 +1,78 @@
+#include "print/qt_page_printer.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+#include "res/qt_system_font.h"
+#include "text/qt_cp932.h"
+
+namespace {
+constexpr int kTwipsPerInch = 1440;
+constexpr int kFontHeightTwips = 240;
+}  // namespace
+
+double QtPagePrinter::DevicePerTwip() const {
+  return static_cast<double>(device_->logicalDpiY()) / kTwipsPerInch;
+}
+
+bool QtPagePrinter::BeginPainting(QPagedPaintDevice& device) {
+  if (!painter_.begin(&device)) return false;
+  device_ = &device;
+  pagesStarted_ = 0;
+  QFont font = SystemFont(12);
+  // The character cell, not the em, is 240 twips high.
+  const int cell = static_cast<int>(std::lround(kFontHeightTwips * DevicePerTwip()));
+  font.setPixelSize(cell);
+  const int measured = QFontMetrics(font, device_).height();
+  if (measured > 0 && measured != cell) font.setPixelSize(std::max(1, cell * cell / measured));
+  painter_.setFont(font);
+  return true;
+}
+
+bool QtPagePrinter::EndPainting() {
+  const bool ended = painter_.end();
+  device_ = nullptr;
+  return ended;
+}
+
+int QtPagePrinter::LineHeight() {
+  const QFontMetrics metrics = painter_.fontMetrics();
+  return static_cast<int>(std::lround((metrics.height() + metrics.leading()) / DevicePerTwip()));
+}
+
+int QtPagePrinter::PageWidth() {
+  return static_cast<int>(device_->pageLayout().paintRectPixels(device_->logicalDpiY()).width() /
+                          DevicePerTwip());
+}
+
+int QtPagePrinter::PageHeight() {
+  return static_cast<int>(device_->pageLayout().paintRectPixels(device_->logicalDpiY()).height() /
+                          DevicePerTwip());
+}
+
+void QtPagePrinter::StartPage() {
+  if (pagesStarted_++ > 0) device_->newPage();
+}
+
+void QtPagePrinter::TextOut(int x, int y, const std::string& text) {
+  const double scale = DevicePerTwip();
+  const QPointF baseline(x * scale, -y * scale + painter_.fontMetrics().ascent());
+  painter_.drawText(baseline, FromCp932(text));
+}
+
+void QtPagePrinter::ReadingOut(int x, int y, const std::string& text) {
+  const QFont font = painter_.font();
+  QFont reading = font;
+  reading.setPixelSize(std::max(1, font.pixelSize() / 2));
+  painter_.setFont(reading);
+  TextOut(x, y, text);
+  painter_.setFont(font);
+}
+
+int QtPagePrinter::TextWidth(const std::string& text) {
+  return static_cast<int>(
+      std::lround(painter_.fontMetrics().horizontalAdvance(FromCp932(text)) / DevicePerTwip()));
+}
+
+// A page ends when the next one starts or the document ends.
+void QtPagePrinter::EndPage() {}
