@@ -107,12 +107,15 @@ void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view 
   }
 }
 
-// The choices side by side; one that would run past the printable width goes on at the
-// choices' x on a line of its own.
+// The choices side by side, as their buttons show them; one that would run past the
+// printable width goes on at the choices' x on a line of its own. A listening question's
+// line ("##") may end in its picture grid, ten bytes that no button shows.
 void AddChoiceLines(std::vector<PrintedLine>& lines, std::string_view choices, int pageWidth,
                     TextMeasure& measure) {
+  constexpr std::size_t kPictureGridBytes = 10;
   std::string_view rest = choices.empty() ? choices : choices.substr(1);
-  if (!rest.empty() && rest[0] == '$') rest.remove_prefix(1);
+  const bool listening = !rest.empty() && rest[0] == '#';
+  if (!rest.empty() && (rest[0] == '$' || listening)) rest.remove_prefix(1);
   lines.emplace_back();
   int x = kChoiceX;
   const auto add = [&](std::string_view piece) {
@@ -131,7 +134,7 @@ void AddChoiceLines(std::vector<PrintedLine>& lines, std::string_view choices, i
     add(rest.substr(0, hash));
     rest.remove_prefix(hash + 1);
   }
-  add(rest);
+  if (!listening || rest.size() != kPictureGridBytes) add(rest);
 }
 
 // A question is not split across a page break when it fits on a page. A line with

@@ -54,7 +54,8 @@ TEST_F(WorksheetTest, QuestionsWithTheirChoicesThenTheAnswers) {
                           {1200, -2304, "red"},
                           {1900, -2304, "green"},
                           {480, -2592, "03: x"},
-                          {1200, -2880, "#a#b#0603100080"},  // listening: one piece
+                          {1200, -2880, "a"},  // listening: the grid is on no button
+                          {1700, -2880, "b"},
                           {480, -3168, "04: "},
                           {1200, -3456, "red"},
                           {1900, -3456, "#green#blue"},  // an empty field ends the split
@@ -65,6 +66,30 @@ TEST_F(WorksheetTest, QuestionsWithTheirChoicesThenTheAnswers) {
                             {2680, -345, " 3: 1"},
                             {3680, -345, " 4: 1"},
                             {4680, -345, " 5: 3"}}));
+}
+
+// A listening question's choices as its buttons show them, spaced as any others; a last
+// piece of ten bytes is its picture grid, a shorter or longer one a choice.
+TEST_F(WorksheetTest, ListeningChoicesAsTheirButtonsShowThem) {
+  const auto pages = LayOut(
+      "a\n##dog#cat#bird\n1\n"
+      "b\n##x#0404060060\n1\n"
+      "c\n##x#040406006\n1\n"
+      "d\n##0404060060\n1\n");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0], (Page{
+                          {240, -288, "Title"},
+                          {480, -864, "01: a"},
+                          {1200, -1152, "dog"},
+                          {1900, -1152, "cat"},
+                          {2600, -1152, "bird"},
+                          {480, -1440, "02: b"},
+                          {1200, -1728, "x"},
+                          {480, -2016, "03: c"},
+                          {1200, -2304, "x"},
+                          {1700, -2304, "040406006"},
+                          {480, -2592, "04: d"},
+                      }));
 }
 
 TEST_F(WorksheetTest, PitchesFollowTheLineHeight) {
@@ -173,12 +198,17 @@ TEST_F(PrintCommandTest, NothingWithoutASetOrWhenCancelled) {
   EXPECT_EQ(world.printer.jobs, 0);
 }
 
-TEST_F(PrintCommandTest, AJobThatCannotStartIsReported) {
+TEST_F(PrintCommandTest, AJobThatCannotStartOrFinishIsReported) {
   OpenSet(doc, view, SetFile("a __\n#$x#y\n1\n"));
   world.printer.starts = false;
   view.OnCommand(57607);
   EXPECT_EQ(world.box.shown, std::vector<std::string>{"cannot print"});
   EXPECT_EQ(world.printer.jobs, 0);
+  world.printer.starts = true;
+  world.printer.ends = false;
+  view.OnCommand(57607);
+  EXPECT_EQ(world.box.shown, (std::vector<std::string>{"cannot print", "cannot print"}));
+  EXPECT_EQ(world.printer.jobs, 1);
 }
 
 TEST_F(PrintCommandTest, PrintingLeavesTheDrillAsItWas) {
