@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "app/check_words.h"
 #include "app/terminal_text.h"
@@ -13,6 +15,7 @@
 #include "media/sound_module.h"
 #include "res/qt_translation.h"
 #include "text/qt_cp932.h"
+#include "text/qt_file_name.h"
 #include "view/question_check.h"
 
 namespace {
@@ -75,28 +78,29 @@ QString Describe(const Finding& finding, bool utf8) {
 
 int RunCheck(const QStringList& files, QTextStream& out) {
   int result = 0;
-  const QString home = QDir::currentPath();
+  std::error_code error;
+  const std::filesystem::path home = std::filesystem::current_path(error);
   for (const QString& file : files) {
-    const FileBytes bytes =
-        ReadFileBytes(QFile::encodeName(file).toStdString(), kMaxQuestionFileBytes);
+    const std::filesystem::path path = BytesOfFileName(file);
+    const FileBytes bytes = ReadFileBytes(path, kMaxQuestionFileBytes);
     if (bytes.status != FileBytes::Status::kRead) {
-      out << Escaped(file) << ": "
+      out << EscapedName(file) << ": "
           << Tr(check_words::kCannotRead).arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
           << '\n';
       result = 2;
       continue;
     }
     // Media names are taken from the question file's folder, as when it is opened.
-    QDir::setCurrent(QFileInfo(file).absolutePath());
+    std::filesystem::current_path(std::filesystem::absolute(path, error).parent_path(), error);
     QtMediaLookup media;
     bool utf8 = false;
     for (const Finding& finding : CheckQuestionFile(bytes.bytes, media)) {
       utf8 = utf8 || finding.kind == Finding::Kind::kUtf8Text;
-      out << Escaped(file) << ':' << finding.line << ": " << Escaped(Describe(finding, utf8))
+      out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding, utf8))
           << '\n';
       if (!finding.note && result == 0) result = 1;
     }
-    QDir::setCurrent(home);
+    std::filesystem::current_path(home, error);
   }
   out.flush();
   return result;

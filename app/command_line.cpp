@@ -1,19 +1,22 @@
 #include "app/command_line.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTextStream>
-#include <cstring>
-#include <initializer_list>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/check_command.h"
+#include "app/display.h"
+#include "app/terminal_text.h"
 #include "app/worksheet_command.h"
 #include "app/worksheet_words.h"
 #include "res/qt_translation.h"
+#include "res/ui_words.h"
+#include "text/qt_file_name.h"
 
 namespace {
 const QString kCheck = QStringLiteral("check");
@@ -22,15 +25,6 @@ const QString kOutput = QStringLiteral("o");
 const QString kPaper = QStringLiteral("paper");
 const QString kForce = QStringLiteral("force");
 const QString kFurigana = QStringLiteral("furigana");
-
-bool HasOption(int argc, char** argv, std::initializer_list<const char*> options) {
-  for (int i = 1; i < argc; ++i) {
-    for (const char* option : options) {
-      if (std::strcmp(argv[i], option) == 0) return true;
-    }
-  }
-  return false;
-}
 
 // The worksheet command's request from its options; nothing when the paper is unknown.
 std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& parser,
@@ -53,6 +47,15 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& p
     return std::nullopt;
   }
   return request;
+}
+
+// A report before the program has started: the translations need an application object,
+// which lives only as long as the report, since the window's own is yet to come.
+void Report(int& argc, char** argv, const std::function<void(QTextStream& err)>& report) {
+  QCoreApplication app(argc, argv);
+  InstallTranslations(QLocale::system().uiLanguages());
+  QTextStream err(stderr);
+  report(err);
 }
 }  // namespace
 
@@ -79,30 +82,60 @@ void AddRendoOptions(QCommandLineParser& parser) {
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("question file to open"));
 }
 
-bool IsTerminalCommand(int argc, char** argv) {
-  return HasOption(argc, argv,
-                   {"--check", "--worksheet", "--help", "-h", "--help-all", "--version", "-v"});
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << FileNameFromBytes(argv[i]);
+  return arguments;
 }
 
-int RunTerminalCommand(int argc, char** argv) {
+bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
+                       const QStringList& arguments) {
+  std::function<QString()> reason;
+  if (!parser.parse(arguments)) {
+    reason = [&parser] { return parser.errorText(); };
+  } else if (parser.isSet(kWorksheet) && parser.positionalArguments().isEmpty()) {
+    reason = [] { return Tr(worksheet_words::kNoFiles); };
+  } else {
+    return true;
+  }
+  Report(argc, argv, [&reason](QTextStream& err) {
+    err << QStringLiteral("rendo: ") << EscapedName(reason()) << '\n'
+        << QString::fromUtf8(ui_words::kUsage) << '\n';
+  });
+  return false;
+}
+
+bool IsTerminalCommand(const QCommandLineParser& parser) {
+  for (const char* option : {"check", "worksheet", "help", "help-all", "version"}) {
+    if (parser.isSet(QString::fromLatin1(option))) return true;
+  }
+  return false;
+}
+
+int RunTerminalCommand(int argc, char** argv, QCommandLineParser& parser,
+                       const QStringList& arguments) {
   // A worksheet is laid out in the system's fonts, which a window system provides; the
   // offscreen one needs no display.
-  const bool worksheet = HasOption(argc, argv, {"--worksheet"});
+  const bool worksheet = parser.isSet(kWorksheet);
   if (worksheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   std::unique_ptr<QCoreApplication> app = worksheet
-                                              ? std::make_unique<QApplication>(argc, argv)
+                                              ? std::make_unique<QGuiApplication>(argc, argv)
                                               : std::make_unique<QCoreApplication>(argc, argv);
   app->setApplicationName(QStringLiteral("rendo"));
   app->setApplicationVersion(QStringLiteral("3.0"));
   InstallTranslations(QLocale::system().uiLanguages());
-  QCommandLineParser parser;
-  AddRendoOptions(parser);
-  parser.process(*app);  // --help and --version end the program here
+  parser.process(arguments);  // --help and --version end the program here
   QTextStream out(stdout);
   if (!worksheet) return RunCheck(parser.positionalArguments(), out);
   QTextStream err(stderr);
   const std::optional<WorksheetRequest> request = ReadWorksheetRequest(parser, err);
   return request ? RunWorksheet(*request, out, err) : 1;
+}
+
+bool WindowCanOpen(int& argc, char** argv) {
+  if (CanOpenDisplay()) return true;
+  Report(argc, argv, [](QTextStream& err) { err << Tr(ui_words::kNoDisplay) << '\n'; });
+  return false;
 }

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <QStringList>
+
 class QCommandLineParser;
 
-// rendo [--check] [FILE...], with --help and --version.
+// The program's arguments with each name kept as the bytes it was given.
+QStringList ArgumentsOf(int argc, char** argv);
+
+// rendo [--check | --worksheet] [--] [FILE...], with --help and --version.
 void AddRendoOptions(QCommandLineParser& parser);
 
-// Whether the command line is for the terminal alone (--check, --help, --version), which
-// needs no display.
-bool IsTerminalCommand(int argc, char** argv);
+// Parses the arguments before anything else starts; a bad option, or a command without
+// the files it needs, is reported on the terminal with the usage line, and gives false.
+bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
+                       const QStringList& arguments);
+
+// Whether the command line is for the terminal alone (--check, --worksheet, --help,
+// --version), which needs no display.
+bool IsTerminalCommand(const QCommandLineParser& parser);
 
 // Carries out a terminal command and returns the program's exit code.
-int RunTerminalCommand(int argc, char** argv);
+int RunTerminalCommand(int argc, char** argv, QCommandLineParser& parser,
+                       const QStringList& arguments);
+
+// Where a window is needed: false, with the reason on the terminal, when no display can
+// be opened.
+bool WindowCanOpen(int& argc, char** argv);

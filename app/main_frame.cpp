@@ -19,6 +19,7 @@
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
+#include "text/qt_file_name.h"
 #include "view/zoom.h"
 
 using namespace ui_words;
@@ -273,13 +274,13 @@ void CMainFrame::OnCommand(int id) {
 
 void CMainFrame::OpenFile() {
   const QString name = fileDialogs_.GetOpenFileName(this);
-  if (!name.isEmpty()) manager_.OpenDocumentFile(QFile::encodeName(name).toStdString());
+  if (!name.isEmpty()) manager_.OpenDocumentFile(BytesOfFileName(name));
 }
 
 void CMainFrame::OpenRecentFile(int index) {
   if (index >= recentFiles_.Entries().size()) return;
   const QString path = recentFiles_.Entries().at(index);
-  if (!manager_.OpenDocumentFile(QFile::encodeName(path).toStdString())) {
+  if (!manager_.OpenDocumentFile(BytesOfFileName(path))) {
     recentFiles_.Remove(index);
     UpdateRecentFileMenu();
   }
@@ -314,24 +315,23 @@ void CMainFrame::ShrinkToForm() {
 
 void CMainFrame::ReportFileError(FileError kind, const std::filesystem::path& path, int error) {
   const char* format = kind == FileError::kCannotOpen ? kCannotOpenFile : kCannotReadFile;
-  const QString text = Tr(format)
-                           .arg(QFile::decodeName(path.c_str()))
-                           .arg(QString::fromLocal8Bit(std::strerror(error)));
+  const QString text = Tr(format).arg(ShownFileName(FileNameFromBytes(path.native())),
+                                      QString::fromLocal8Bit(std::strerror(error)));
   messageBox_.Show(ToCp932(text));
 }
 
 std::optional<std::filesystem::path> CMainFrame::AskSaveAsName(const std::string& suggested) {
-  const QString name = fileDialogs_.GetSaveFileName(this, QFile::decodeName(suggested.c_str()));
+  const QString name = fileDialogs_.GetSaveFileName(this, FileNameFromBytes(suggested));
   if (name.isEmpty()) return std::nullopt;
-  return std::filesystem::path(QFile::encodeName(name).toStdString());
+  return std::filesystem::path(BytesOfFileName(name));
 }
 
 void CMainFrame::DocumentTitleChanged(const std::string& title) {
-  setWindowTitle(Utf8(kAppName) + QStringLiteral(" - ") + QFile::decodeName(title.c_str()));
+  setWindowTitle(Utf8(kAppName) + QStringLiteral(" - ") + ShownFileName(FileNameFromBytes(title)));
 }
 
 void CMainFrame::AddToRecentFileList(const std::filesystem::path& path) {
-  recentFiles_.Add(QFile::decodeName(path.c_str()));
+  recentFiles_.Add(FileNameFromBytes(path.native()));
   UpdateRecentFileMenu();
 }
 

@@ -1,13 +1,13 @@
 #include "app/recent_file_list.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <climits>
 #include <filesystem>
 
 #include "doc/same_file.h"
 #include "res/ui_words.h"
+#include "text/qt_file_name.h"
 
 namespace {
 constexpr int kMenuPathLength = 30;
@@ -16,9 +16,9 @@ QString EntryKey(int number) { return QString::fromUtf8(ui_words::kRecentFileEnt
 }  // namespace
 
 void RecentFileList::Add(const QString& path) {
-  const std::filesystem::path added = QFile::encodeName(path).toStdString();
+  const std::filesystem::path added = BytesOfFileName(path);
   for (int i = 0; i < entries_.size(); ++i) {
-    if (SameFile(QFile::encodeName(entries_[i]).toStdString(), added)) entries_.removeAt(i--);
+    if (SameFile(BytesOfFileName(entries_[i]), added)) entries_.removeAt(i--);
   }
   entries_.prepend(path);
   while (entries_.size() > size_) entries_.removeLast();
@@ -29,20 +29,25 @@ void RecentFileList::Remove(int index) {
 }
 
 QString RecentFileList::MenuText(int index, const QString& currentFolder) const {
-  const QFileInfo file(entries_.at(index));
+  const QString entry = ShownFileName(entries_.at(index));
+  const QFileInfo file(entry);
   const bool here = QDir(file.absolutePath()) == QDir(currentFolder);
-  QString name = here ? file.fileName() : AbbreviatePath(entries_.at(index), kMenuPathLength);
+  QString name = here ? file.fileName() : AbbreviatePath(entry, kMenuPathLength);
   name.replace(QStringLiteral("&"), QStringLiteral("&&"));
-  return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
+  return QStringLiteral("&%1 %2").arg(QString::number(index + 1), name);
 }
 
 void RecentFileList::ReadList(QSettings& settings) {
   entries_.clear();
   settings.beginGroup(QString::fromUtf8(ui_words::kRecentFileSection));
   for (int i = 1; i <= size_; ++i) {
-    const QString path = settings.value(EntryKey(i)).toString();
+    const QVariant value = settings.value(EntryKey(i));
+    // A name that is not UTF-8 is kept as its bytes.
+    const QString path = value.typeId() == QMetaType::QByteArray
+                             ? FileNameFromBytes(value.toByteArray().toStdString())
+                             : value.toString();
     // A name longer than the system allows names no file.
-    if (!path.isEmpty() && QFile::encodeName(path).size() < PATH_MAX) entries_.append(path);
+    if (!path.isEmpty() && BytesOfFileName(path).size() < PATH_MAX) entries_.append(path);
   }
   settings.endGroup();
 }
@@ -51,7 +56,13 @@ void RecentFileList::WriteList(QSettings& settings) const {
   settings.beginGroup(QString::fromUtf8(ui_words::kRecentFileSection));
   for (int i = 1; i <= size_; ++i) {
     if (i <= entries_.size()) {
-      settings.setValue(EntryKey(i), entries_.at(i - 1));
+      const QString& path = entries_.at(i - 1);
+      const std::string bytes = BytesOfFileName(path);
+      if (QString::fromStdString(bytes) == path) {
+        settings.setValue(EntryKey(i), path);
+      } else {
+        settings.setValue(EntryKey(i), QByteArray::fromStdString(bytes));
+      }
     } else {
       settings.remove(EntryKey(i));
     }

@@ -1,12 +1,12 @@
 #include "app/rendo_app.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QLocale>
 
 #include "app/command_line.h"
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
+#include "text/qt_file_name.h"
 
 CRendoApp::CRendoApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromUtf8(ui_words::kAppName));
@@ -25,10 +25,9 @@ bool CRendoApp::InitInstance(const QStringList& arguments, const FrameSeams& sea
 
   frame_ = std::make_unique<CMainFrame>(seams);
   const QStringList files = parser.positionalArguments();
-  const bool opened =
-      files.isEmpty()
-          ? frame_->Documents().OnFileNew()
-          : frame_->Documents().OpenDocumentFile(QFile::encodeName(files.first()).toStdString());
+  const bool opened = files.isEmpty()
+                          ? frame_->Documents().OnFileNew()
+                          : frame_->Documents().OpenDocumentFile(BytesOfFileName(files.first()));
   if (!opened) {
     frame_.reset();
     return false;

@@ -1,15 +1,12 @@
 #include "app/worksheet_command.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <system_error>
 
 #include "app/check_words.h"
 #include "app/terminal_text.h"
@@ -17,56 +14,46 @@
 #include "doc/document_manager.h"
 #include "doc/file_bytes.h"
 #include "doc/same_file.h"
-#include "print/qt_printer.h"
+#include "print/qt_pdf_printer.h"
 #include "print/worksheet_job.h"
 #include "res/qt_translation.h"
+#include "text/qt_file_name.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-fs::path Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+fs::path Native(const QString& path) { return BytesOfFileName(path); }
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // -o NAME.pdf names the PDF itself; any other -o is a folder.
 bool NamesThePdf(const QString& output) {
-  return output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && !QFileInfo(output).isDir();
+  std::error_code error;
+  return output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
+         !fs::is_directory(Native(output), error);
 }
 
 // Where a set's PDF goes: "<stem>.pdf" in the current folder or in -o DIR, or -o NAME.pdf.
 QString OutputPath(const WorksheetRequest& request, const QString& file) {
-  const QString name = QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+  const QString name = FileNameFromBytes(Native(file).stem().native()) + QStringLiteral(".pdf");
   if (request.output.isEmpty()) return name;
   if (NamesThePdf(request.output)) return request.output;
-  return QFileInfo(request.output + QLatin1Char('/') + name).filePath();
+  return FileNameFromBytes((Native(request.output) / Native(name)).native());
 }
 
-// A new, empty file beside target for the PDF to be written to, readable as the user's
-// files are; empty when the folder cannot be written.
-QString TemporaryBeside(const QString& target, int& error) {
-  const QFileInfo info(target);
-  std::string pattern =
-      Native(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    error = errno;
-    return {};
-  }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  ::close(fd);
-  return QFile::decodeName(pattern.c_str());
+// What tells one output from another before it exists: its real path.
+fs::path Identity(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error).lexically_normal();
+  fs::path real = fs::weakly_canonical(absolute, error);
+  return error ? absolute : real;
 }
 
-// Moves the finished PDF into place; without force, never over a file that is there.
-bool MoveIntoPlace(const QString& from, const QString& to, bool force, int& error) {
-  const int moved = force ? ::rename(Native(from).c_str(), Native(to).c_str())
-                          : ::renameat2(AT_FDCWD, Native(from).c_str(), AT_FDCWD,
-                                        Native(to).c_str(), RENAME_NOREPLACE);
-  if (moved != 0) error = errno;
-  return moved == 0;
+// The page of File > Print's PDF printer: the paper with margins of 10 points.
+QPageLayout PdfPage(QPageSize::PageSizeId paper) {
+  return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Point);
 }
 
 class WorksheetWriter {
@@ -103,45 +90,31 @@ class WorksheetWriter {
       Fail(file, Tr(worksheet_words::kOutputIsInput).arg(target), 1);
       return;
     }
-    if (!request_.force && QFileInfo::exists(target)) {
+    // One run never writes over its own PDF, with --force or without.
+    const auto [claim, claimed] = claimed_.emplace(Identity(Native(target)), file);
+    if (!claimed) {
+      Fail(file, Tr(worksheet_words::kSameOutput).arg(claim->second), 1);
+      return;
+    }
+    std::error_code error;
+    if (!request_.force && fs::exists(fs::symlink_status(Native(target), error))) {
       Fail(file, Tr(worksheet_words::kOutputExists).arg(target), 1);
       return;
     }
-    int error = 0;
-    const QString temporary = TemporaryBeside(target, error);
-    if (temporary.isEmpty()) {
-      Fail(file, Tr(worksheet_words::kCannotWrite).arg(target, SystemError(error)), 1);
-      return;
-    }
-    const int pages = Print(doc, temporary);
-    if (pages < 0) error = EIO;
-    if (pages < 0 || !MoveIntoPlace(temporary, target, request_.force, error)) {
-      QFile::remove(temporary);
+    PdfPrinter printer(Native(target), PdfPage(request_.paper), request_.force);
+    printer.SetPrintsReadings(request_.readings);
+    const int pages = PrintWorksheet(doc, printer);
+    if (pages < 0) {
       Fail(file,
-           error == EEXIST ? Tr(worksheet_words::kOutputExists).arg(target)
-                           : Tr(worksheet_words::kCannotWrite).arg(target, SystemError(error)),
+           printer.Error() == EEXIST ? Tr(worksheet_words::kOutputExists).arg(target)
+                                     : CannotWriteText(target, printer.Error()),
            1);
       return;
     }
     out_ << Utf8(worksheet_words::kWritten)
-                .arg(Escaped(file), Escaped(target))
-                .arg(pages)
-                .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+                .arg(EscapedName(file), EscapedName(target), QString::number(pages),
+                     pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
          << '\n';
-  }
-
-  // The layout of File > Print, through the PDF printer with its own margins.
-  int Print(const CRendoDoc& doc, const QString& pdf) const {
-    QtPrinter printer(nullptr);
-    printer.SetPrintsReadings(request_.readings);
-    printer.SetDialog([&](QPrinter& chosen) {
-      chosen.setOutputFormat(QPrinter::PdfFormat);
-      chosen.setOutputFileName(pdf);
-      chosen.setPageSize(QPageSize(request_.paper));
-      return true;
-    });
-    printer.ShowPrintDialog();
-    return PrintWorksheet(doc, printer);
   }
 
   bool IsAnInput(const QString& target) const {
@@ -152,13 +125,14 @@ class WorksheetWriter {
   }
 
   void Fail(const QString& file, const QString& message, int code) {
-    err_ << Escaped(file) << ": " << Escaped(message) << '\n';
+    err_ << EscapedName(file) << ": " << EscapedName(message) << '\n';
     result_ = std::max(result_, code);
   }
 
   const WorksheetRequest& request_;
   QTextStream& out_;
   QTextStream& err_;
+  std::map<fs::path, QString> claimed_;  // the PDFs of this run, and the file each is of
   int result_ = 0;
 };
 

@@ -65,5 +65,6 @@ set(RENDO_UI_SOURCES
   app/terminal_text.cpp
   app/check_command.cpp
   app/worksheet_command.cpp
+  app/display.cpp
   app/command_line.cpp
 )

@@ -18,10 +18,11 @@ struct Descriptor {
 };
 
 // Opens path for reading when it is a regular file; otherwise sets error. O_NONBLOCK
-// keeps a FIFO from holding the open until a writer comes.
+// keeps a FIFO from holding the open until a writer comes, and O_NOCTTY a terminal from
+// becoming the program's own.
 bool OpenRegularFile(const std::filesystem::path& path, Descriptor& file, struct stat& info,
                      int& error) {
-  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (file.fd < 0) {
     error = errno;
     return false;

@@ -3,8 +3,10 @@
 #include <QImage>
 
 #include "app/check_command.h"
+#include "app/terminal_text.h"
 #include "bmp_builder.h"
 #include "text/qt_cp932.h"
+#include "text/qt_file_name.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -211,12 +213,31 @@ TEST_F(CheckTest, MoreThanAHundredQuestionsAndAnUnreadableFile) {
   EXPECT_EQ(RunCheck({Path("missing.txt")}, out), 2);
   EXPECT_TRUE(output.contains(QString::fromUtf8("ファイルを読めません")));
 
-  // A name with a line break stays on its one line.
-  output.clear();
-  EXPECT_EQ(RunCheck({Write("a\nb.txt", "x\n")}, out), 1);
-  EXPECT_EQ(output.count(QLatin1Char('\n')), 1);
-  EXPECT_TRUE(output.startsWith(Path("a") + QStringLiteral("\\x0ab.txt:1: ")))
-      << output.toStdString();
+  // C1 controls are escaped in a text as C0 ones are; a tab stays.
+  EXPECT_EQ(Escaped(QString::fromUtf8("a\xc2\x85"
+                                      "b\xc2\x9b"
+                                      "c\xc2\xa0\t")),
+            QString::fromUtf8("a\\x85b\\x9bc\xc2\xa0\t"));
+
+  // A name with a line break stays on its one line; a tab or a C1 control in a name is
+  // escaped as well, and so is a byte that is not UTF-8.
+  const std::pair<const char*, const char*> names[] = {
+      {"a\nb.txt", "a\\x0ab.txt"},
+      {"a\tb.txt", "a\\x09b.txt"},
+      {"a\xc2\x9b"
+       "b.txt",
+       "a\\x9bb.txt"},
+      {"\x96\xe2\x91\xe8.txt", "\\x96\\xe2\\x91\\xe8.txt"},
+  };
+  for (const auto& [name, shown] : names) {
+    output.clear();
+    const std::string bytes = (folder.path() / name).string();
+    WriteFile(bytes, "x\n");
+    EXPECT_EQ(RunCheck({FileNameFromBytes(bytes)}, out), 1) << shown;
+    EXPECT_EQ(output.count(QLatin1Char('\n')), 1) << shown;
+    EXPECT_TRUE(output.startsWith(Path("") + QString::fromUtf8(shown) + QStringLiteral(":1: ")))
+        << output.toStdString();
+  }
 }
 
 }  // namespace

@@ -103,6 +103,30 @@ TEST_F(WorksheetCommandTest, OutputsTheirNamesAndWhatIsRefused) {
   EXPECT_EQ(Names(QStringLiteral("sheets")), Strings({"one.pdf", "two.pdf"}));
 }
 
+// Two sets that map to one PDF in one run: the second is refused, with --force too, and
+// the PDF is the first one's. A name with "%1" in it is reported as it is.
+TEST_F(WorksheetCommandTest, OneRunWritesEachPdfOnce) {
+  fs::create_directory(folder.path() / "a");
+  fs::create_directory(folder.path() / "b");
+  WriteFile(folder.path() / "a/set.txt", "<<## Top ##>>\nFirst\nset\nq __\n#$a#b\n1\n");
+  WriteFile(folder.path() / "b/set.txt", "<<## Top ##>>\nSecond\nset\nq __\n#$a#b\n1\n");
+  for (const bool force : {false, true}) {
+    fs::remove(folder.path() / "set.pdf");
+    EXPECT_EQ(Run(Strings({"a/set.txt", "b/set.txt"}), {}, force), 1) << force;
+    EXPECT_EQ(out, QStringLiteral("a/set.txt -> set.pdf (2 pages)\n"));
+    EXPECT_EQ(err, QString::fromUtf8("b/set.txt: a/set.txt と同じ出力先です\n"));
+    const std::vector<Word> words = PdfWords(Path("set.pdf"));
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front().text, QStringLiteral("First"));
+  }
+
+  const QString percent = Write("x%1y.txt", kSet);
+  EXPECT_EQ(Run({percent}, QStringLiteral("p%2.pdf")), 0) << err.toStdString();
+  EXPECT_EQ(out, percent + QStringLiteral(" -> p%2.pdf (2 pages)\n"));
+  EXPECT_EQ(Run({QStringLiteral("x%1y.txt")}), 0) << err.toStdString();
+  EXPECT_EQ(out, QStringLiteral("x%1y.txt -> x%1y.pdf (2 pages)\n"));
+}
+
 // Readings stand above their bases, within the base's width and their own; --furigana
 // off prints the bases alone.
 TEST_F(WorksheetCommandTest, ReadingsOverTheirBases) {
