@@ -29,4 +29,9 @@ for lang in C.UTF-8 C ja_JP.UTF-8 xx_YY.UTF-8; do
 done
 expect en_US.UTF-8 'The paper b5 is not possible. Give a4 or letter' 1 \
   "$rendo" --worksheet --paper b5 bad.txt
+expect en_US.UTF-8 'rendo: cannot connect to a display. --check and --worksheet work without one.' 1 \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$rendo" bad.txt
+expect en_US.UTF-8 'rendo: --worksheet needs one question file or more
+Usage: rendo [--check | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] [--furigana on|off] [--force]] [--] [FILE...]' 1 \
+  "$rendo" --worksheet
 exit $status

@@ -385,5 +385,17 @@ Zoom Out</translation>
         <translation>Show the question form at its own size
 Actual Size</translation>
     </message>
+    <message>
+        <source>%1 と同じ出力先です</source>
+        <translation>Same output as %1</translation>
+    </message>
+    <message>
+        <source>--worksheet には問題ファイルを 1 つ以上指定してください</source>
+        <translation>--worksheet needs one question file or more</translation>
+    </message>
+    <message>
+        <source>rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。</source>
+        <translation>rendo: cannot connect to a display. --check and --worksheet work without one.</translation>
+    </message>
 </context>
 </TS>
