@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>  // renameat2
 #include <cstdlib>
 #include <cstring>
 

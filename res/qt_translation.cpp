@@ -16,8 +16,9 @@ QString LanguageOf(const QString& uiLanguage) {
   return uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// The translator lives as long as the application object, which takes it down with it.
 void Install(const QString& name, const QString& folder) {
-  auto translator = std::make_unique<QTranslator>();
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
   if (translator->load(name, folder)) QCoreApplication::installTranslator(translator.release());
 }
 

@@ -187,9 +187,11 @@ TEST_F(CommandLineTest, TheWindowOpensANameThatIsNotUtf8) {
 // The worksheet command loads no print system and opens no socket.
 TEST_F(CommandLineTest, TheWorksheetTalksToNoPrintSystem) {
   if (!fs::exists("/usr/bin/strace")) GTEST_SKIP() << "strace is not installed";
+  ChildOptions options = InFolder();
+  options.set.push_back({"ASAN_OPTIONS", "detect_leaks=0"});  // no leak check under ptrace
   ChildProcess run({"/usr/bin/strace", "-f", "-qq", "-e", "trace=network,openat", "-o",
                     (runtime.path() / "trace.log").string(), RENDO_BINARY, "--worksheet", kSample},
-                   InFolder());
+                   options);
   ASSERT_EQ(run.ExitCode(), 0) << run.Err();
   const std::string trace = ReadFile(runtime.path() / "trace.log");
   // The trace saw the opens; the set is opened as no terminal of the program's.
