@@ -55,10 +55,10 @@ QString Describe(const Finding& finding, bool utf8) {
   switch (finding.kind) {
     case Kind::kAnswerCount:
     case Kind::kUnderscoresLeft:
-      described = message.arg(finding.a).arg(finding.b);
+      described = message.arg(QString::number(finding.a), QString::number(finding.b));
       break;
     case Kind::kAnswerOutOfRange:
-      described = message.arg(finding.a).arg(finding.b).arg(text);
+      described = message.arg(QString::number(finding.a), QString::number(finding.b), text);
       break;
     case Kind::kTooManyChoices:
       described = message.arg(finding.a);
