@@ -107,6 +107,13 @@ TEST_F(CommandLineTest, ASignalRemovesThePdfBeingWritten) {
   }
 }
 
+// A display number that no X server on this machine answers to.
+std::string UnusedDisplay() {
+  int number = 100;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+  return ":" + std::to_string(number);
+}
+
 // Without a display, options are read and refused first, the terminal commands work, and
 // what needs a window says so in one line.
 TEST_F(CommandLineTest, WithoutADisplay) {
@@ -125,7 +132,7 @@ TEST_F(CommandLineTest, WithoutADisplay) {
       {{"--worksheet", "--", "-o"}, "", 2, ""},  // a file named -o, which is not there
       {{}, "", 1, noDisplay},
       {{"/nonexistent.txt"}, "", 1, noDisplay},
-      {{"set.txt"}, ":99", 1, noDisplay},  // a display that is not there
+      {{"set.txt"}, UnusedDisplay(), 1, noDisplay},
       {{"--check", "set.txt"}, "", 0, ""},
       {{"--help"}, "", 0, ""},
   };
