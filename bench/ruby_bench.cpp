@@ -30,7 +30,7 @@ void Draw(benchmark::State& state, bool readings) {
   RubyTextEdit edit(nullptr);
   edit.setFont(SystemFont(12));
   edit.setReadOnly(true);
-  edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit.setLineWrapMode(QTextEdit::NoWrap);
   edit.resize(430, 120);
   const std::string text = Text(readings);
   QPixmap canvas(edit.size());

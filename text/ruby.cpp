@@ -133,10 +133,7 @@ class Scanner {
 
   bool At(std::size_t i, std::string_view mark) const { return text_.substr(i, 2) == mark; }
   unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(text_[i]); }
-  // A lead byte with no trail byte, at the text's end or before a line end, stands alone.
-  std::size_t Width(std::size_t i) const {
-    return cp932::IsLeadByte(Byte(i)) && i + 1 < text_.size() && !IsLineEnd(text_[i + 1]) ? 2 : 1;
-  }
+  std::size_t Width(std::size_t i) const { return cp932::CharSize(text_, i); }
 
   std::string_view text_;
   std::size_t done_ = 0;                 // the bytes before it are in runs

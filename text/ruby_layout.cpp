@@ -22,10 +22,6 @@ struct Unit {
   double Width() const { return reading.empty() || readingWidth < base ? base : readingWidth; }
 };
 
-std::size_t CharWidth(std::string_view text, std::size_t i) {
-  return cp932::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-}
-
 bool IsWordByte(std::string_view c) { return c.size() == 1 && c[0] > 0x20 && c[0] < 0x7F; }
 
 // The units of a line, with their widths.
@@ -37,7 +33,7 @@ std::vector<Unit> Units(std::string_view text, WidthMeasure& measure, bool readi
     shown += run.base;
     const bool block = readings && run.IsRuby();
     for (std::size_t i = 0; i < run.base.size();) {
-      const std::string_view c = run.base.substr(i, CharWidth(run.base, i));
+      const std::string_view c = run.base.substr(i, cp932::CharSize(run.base, i));
       if (!block || units.empty() || units.back().begin != start) {
         units.push_back({start + i, start + i, {}, 0, {}, 0, !block && IsWordByte(c)});
       }
@@ -122,7 +118,7 @@ class LineBuilder {
 std::vector<Piece> SpreadReading(std::string_view reading, double left, double base,
                                  double readingWidth, bool oneCharacter, WidthMeasure& measure) {
   std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < reading.size(); i += CharWidth(reading, i)) starts.push_back(i);
+  for (std::size_t i = 0; i < reading.size(); i += cp932::CharSize(reading, i)) starts.push_back(i);
   if (oneCharacter || starts.size() == 1) {
     return {{0, reading.size(), left + (base - readingWidth) / 2}};
   }
@@ -146,13 +142,14 @@ void PlaceUnit(const Unit& unit, bool atStart, bool atEnd, LineBuilder& builder,
       line.readings.push_back({unit.reading,
                                SpreadReading(unit.reading, left, unit.base, unit.readingWidth,
                                              unit.chars.size() == 1, measure),
-                               unit.begin, unit.end, left, left + unit.base});
+                               unit.begin, unit.end, left, left, left + unit.base});
     }
     return;
   }
   const Spread spread =
       SpreadBase(unit.readingWidth - unit.base, unit.chars.size(), atStart, atEnd);
   builder.Space(spread.before);
+  const double baseX = builder.X();
   std::size_t at = unit.begin;
   for (std::size_t k = 0; k < unit.chars.size(); ++k) {
     if (k > 0) builder.Space(spread.between);
@@ -164,6 +161,7 @@ void PlaceUnit(const Unit& unit, bool atStart, bool atEnd, LineBuilder& builder,
                            {{0, unit.reading.size(), left}},
                            unit.begin,
                            unit.end,
+                           baseX,
                            left,
                            left + unit.readingWidth});
 }

@@ -37,6 +37,7 @@ struct PlacedReading {
   std::string_view text;
   std::vector<Piece> pieces;
   std::size_t baseBegin = 0, baseEnd = 0;  // bytes of the shown text
+  double baseX = 0;                        // of the base's first character
   double left = 0, right = 0;              // of the ruby block: base and reading together
 };
 
