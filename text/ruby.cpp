@@ -27,6 +27,7 @@ class Scanner {
         if (bar != cp932::npos) AddFault(Fault::Kind::kStrayBar, bar);
         bar = cp932::npos;
         starts_.clear();
+        noClose_ = cp932::npos;
         ++i;
         continue;
       }
@@ -59,6 +60,10 @@ class Scanner {
   // on its line. A mark that makes no reading is left in the plain text.
   std::size_t Reading(std::size_t open, std::size_t bar) {
     const std::size_t from = open + kOpen.size();
+    if (from >= noClose_) {
+      AddFault(Fault::Kind::kUnclosed, open);
+      return cp932::npos;
+    }
     const std::size_t close = NextMark(from);
     if (!At(close, kClose) && !At(close, kOpen)) {
       AddFault(Fault::Kind::kUnclosed, open);
@@ -98,6 +103,7 @@ class Scanner {
       end = mark + kClose.size();
     }
     AddFault(closed ? Fault::Kind::kNested : Fault::Kind::kUnclosed, open);
+    if (!closed) noClose_ = inner;
     return closed ? end : cp932::npos;
   }
 
@@ -139,6 +145,7 @@ class Scanner {
   std::size_t done_ = 0;                 // the bytes before it are in runs
   std::vector<std::size_t> starts_;      // character starts of this line, since the last reading
   std::size_t markFrom_ = 1, mark_ = 0;  // NextMark(f) is mark_ for f in [markFrom_, mark_]
+  std::size_t noClose_ = cp932::npos;    // no "》" from here to the line's end
 };
 
 }  // namespace

@@ -185,7 +185,7 @@ void RubyTextEdit::Render() {
       for (const ruby::Piece& piece : reading.pieces) {
         const std::string_view text = reading.text.substr(piece.begin, piece.end - piece.begin);
         readings_.push_back({block, shown.at[reading.baseBegin], shown.at[reading.baseEnd],
-                             piece.x - reading.baseX, widths.ReadingWidth(text),
+                             piece.x - reading.baseX, piece.x, widths.ReadingWidth(text),
                              FromCp932(std::string(text))});
       }
     }
@@ -266,7 +266,8 @@ std::vector<RubyTextEdit::ShownReading> RubyTextEdit::ShownReadings() const {
   return shown;
 }
 
-// Only the readings in view are drawn.
+// Only the readings in view are drawn: those out of it are passed over by where the layout
+// put them, without asking Qt where their bases are.
 void RubyTextEdit::paintEvent(QPaintEvent* event) {
   QTextEdit::paintEvent(event);
   if (readings_.empty()) return;
@@ -276,10 +277,19 @@ void RubyTextEdit::paintEvent(QPaintEvent* event) {
   // The baseline where the font's ascent and descent share the reading line.
   const QFontMetricsF metrics(readingFont_);
   const qreal descent = readingHeight_ * metrics.descent() / (metrics.ascent() + metrics.descent());
+  const QRectF area = QRectF(event->rect()).adjusted(-readingHeight_, 0, readingHeight_, 0);
+  const qreal scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
+  int block = -1;
+  QPointF origin;
   for (const Reading& reading : readings_) {
+    if (reading.block != block) {
+      block = reading.block;
+      origin = document()->findBlockByNumber(block).layout()->position();
+      if (origin.y() - readingHeight_ - scrollY > area.bottom()) break;
+    }
+    const qreal x = origin.x() + reading.lineX - scrollX;
+    if (x + reading.width < area.left() || x > area.right()) continue;
     const QRectF rect = ReadingRect(reading);
-    if (rect.bottom() < event->rect().top()) continue;
-    if (rect.top() > event->rect().bottom()) break;
     if (!rect.intersects(event->rect())) continue;
     painter.drawText(QPointF(rect.left(), rect.bottom() - descent), reading.text);
   }

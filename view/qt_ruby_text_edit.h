@@ -44,6 +44,7 @@ class RubyTextEdit : public QTextEdit {
     int block;
     int baseStart, baseEnd;  // in the block
     qreal x;                 // from the base's first character
+    qreal lineX;             // from the line's start, as laid out
     qreal width;
     QString text;
   };
