@@ -61,6 +61,7 @@ QString Describe(const Finding& finding, bool utf8) {
       described = message.arg(QString::number(finding.a), QString::number(finding.b), text);
       break;
     case Kind::kTooManyChoices:
+    case Kind::kMoreFindings:
       described = message.arg(finding.a);
       break;
     case Kind::kMediaCase:

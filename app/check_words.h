@@ -74,6 +74,20 @@ inline const char* Message(Finding::Kind kind) {
     case Kind::kStrayReadingBar:
       return QT_TRANSLATE_NOOP(
           "rendo", "\"｜\" の後にふりがな \"《…》\" がありません。そのまま表示されます");
+    case Kind::kLoneReadingClose:
+      return QT_TRANSLATE_NOOP(
+          "rendo", "\"》\" の前に、それを開く \"《\" がありません。そのまま表示されます");
+    case Kind::kNestedReading:
+      return QT_TRANSLATE_NOOP("rendo",
+                               "ふりがな \"《…》\" の中に \"《\" があります。そのまま表示されます");
+    case Kind::kReadingBarWithoutBase:
+      return QT_TRANSLATE_NOOP("rendo",
+                               "\"｜\" のすぐ後が \"《\" で、ふりがなを付ける文字がありません。"
+                               "そのまま表示されます");
+    case Kind::kBlankInReading:
+      return QT_TRANSLATE_NOOP("rendo",
+                               "ふりがなか、ふりがなを付ける文字に解答箇所 \" __\" があります。"
+                               "解答箇所が見えるよう、そのまま表示されます");
     case Kind::kMissingMedia:
       return QT_TRANSLATE_NOOP("rendo", "ファイル %1 がありません");
     case Kind::kMediaCase:
@@ -87,6 +101,9 @@ inline const char* Message(Finding::Kind kind) {
       return QT_TRANSLATE_NOOP("rendo", "ファイル %1 は壊れているか、読めない形式です");
     case Kind::kHiddenMedia:
       return QT_TRANSLATE_NOOP("rendo", "%1 が使われます。%2 は使われません");
+    case Kind::kMoreFindings:
+      return QT_TRANSLATE_NOOP("rendo",
+                               "ほかに %1 件あります (この行から後の分は表示していません)");
   }
   return "";
 }

@@ -1,13 +1,21 @@
-// Laying out and drawing a 100-line question text full of readings, against the same text
-// with the marks removed, in the question text's own control.
+// The readings' cost: a 100-line question text full of readings against the same text
+// without the marks, in the question text's own control; and N reading marks on one line
+// against 2N, on screen, in rendo --check and on the worksheet, where linear work costs
+// twice as much (a ratio near 2) and a quadratic scan four times.
 #include <QApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <fstream>
 
+#include "app/check_command.h"
+#include "app/worksheet_command.h"
 #include "ratio_reporter.h"
 #include "res/qt_system_font.h"
 #include "view/qt_ruby_text_edit.h"
 
 namespace {
+
+QTemporaryDir* g_folder = nullptr;
 
 // 東京《とうきょう》へ 行《い》きます。 and so on, on every line; or without the marks.
 std::string Text(bool readings) {
@@ -26,13 +34,29 @@ std::string Text(bool readings) {
   return text;
 }
 
-void Draw(benchmark::State& state, bool readings) {
+// n times 漢《かん》 on one line.
+std::string Marks(int n) {
+  std::string line;
+  for (int i = 0; i < n; ++i) line += "\x8a\xbf\x81\x73\x82\xa9\x82\xf1\x81\x74";
+  return line;
+}
+
+// A set whose one question is a line of n marks: "《" alone for the checker (each one
+// unclosed, as a mistyped file has them), readings for the worksheet.
+QString SetFile(const char* name, const std::string& line) {
+  const QString path = g_folder->path() + QLatin1Char('/') + QLatin1String(name);
+  std::ofstream(path.toStdString(), std::ios::binary)
+      << "<<## Top ##>>\r\nT\r\nset\r\n"
+      << line << " __\r\n#a#b\r\n1\r\n<<## End ##>>\r\n";
+  return path;
+}
+
+void Draw(benchmark::State& state, const std::string& text) {
   RubyTextEdit edit(nullptr);
   edit.setFont(SystemFont(12));
   edit.setReadOnly(true);
-  edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+  edit.setLineWrapMode(QTextEdit::NoWrap);
   edit.resize(430, 120);
-  const std::string text = Text(readings);
   QPixmap canvas(edit.size());
   for (auto _ : state) {
     edit.SetRubyText(text);
@@ -40,16 +64,77 @@ void Draw(benchmark::State& state, bool readings) {
   }
 }
 
-void Floor(benchmark::State& state, int) { Draw(state, false); }
-void Readings(benchmark::State& state, int) { Draw(state, true); }
+void Check(benchmark::State& state, int n) {
+  std::string opens;
+  for (int i = 0; i < n; ++i) opens += "\x81\x73";
+  const QStringList files{SetFile("check.txt", opens)};
+  for (auto _ : state) {
+    QString output;
+    QTextStream out(&output);
+    RunCheck(files, out);
+  }
+}
+
+void Print(benchmark::State& state, int n) {
+  const QString set = SetFile("sheet.txt", Marks(n));
+  const WorksheetRequest request{
+      {set}, g_folder->path() + QStringLiteral("/sheet.pdf"), QPageSize::A4, true, true};
+  for (auto _ : state) {
+    QString text;
+    QTextStream out(&text), err(&text);
+    RunWorksheet(request, out, err);
+  }
+}
+
+constexpr int kScreenMarks = 4000, kCheckMarks = 160000, kSheetMarks = 2000;
+
+void Floor(benchmark::State& state, int which) {
+  switch (which) {
+    case 0:
+      Draw(state, Text(false));
+      break;
+    case 1:
+      Draw(state, Marks(kScreenMarks));
+      break;
+    case 2:
+      Check(state, kCheckMarks);
+      break;
+    default:
+      Print(state, kSheetMarks);
+      break;
+  }
+}
+void Readings(benchmark::State& state, int) { Draw(state, Text(true)); }
+void Doubled(benchmark::State& state, int which) {
+  switch (which) {
+    case 1:
+      Draw(state, Marks(2 * kScreenMarks));
+      break;
+    case 2:
+      Check(state, 2 * kCheckMarks);
+      break;
+    default:
+      Print(state, 2 * kSheetMarks);
+      break;
+  }
+}
 
 BENCHMARK_CAPTURE(Floor, layout_and_draw_100_lines, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Readings, layout_and_draw_100_lines, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Floor, screen_marks_on_one_line, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Doubled, screen_marks_on_one_line, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Floor, check_marks_on_one_line, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Doubled, check_marks_on_one_line, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Floor, worksheet_marks_on_one_line, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Doubled, worksheet_marks_on_one_line, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir folder;
+  g_folder = &folder;
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
   QApplication app(argc, argv);
   return RunWithRatios(argc, argv);
 }

@@ -1,6 +1,7 @@
 set(RENDO_CORE_SOURCES
   text/cp932.cpp
   text/ruby.cpp
+  text/ruby_layout.cpp
   text/ascii_number.cpp
   doc/line_reader.cpp
   doc/document.cpp

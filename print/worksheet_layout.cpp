@@ -1,11 +1,14 @@
 #include "print/worksheet_layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <utility>
 
 #include "text/cp932.h"
 #include "text/ruby.h"
+#include "text/ruby_layout.h"
 
 namespace {
 
@@ -73,37 +76,65 @@ struct PrintedLine {
   std::vector<std::pair<int, std::string>> readings;
 };
 
-// A line of text at x, its bases in place of the marks, and its readings centred over
-// their bases when they are printed; their font is half the size, and so is their width.
-PrintedLine TextLine(int x, std::string_view prefix, std::string_view text, bool readings,
-                     TextMeasure& measure) {
-  PrintedLine line;
-  std::string printed(prefix);
-  for (const ruby::Run& run : ruby::Split(text)) {
-    if (run.IsRuby() && readings) {
-      const std::string reading(run.reading);
-      const int start = x + measure.TextWidth(printed);
-      const int base = measure.TextWidth(std::string(run.base));
-      line.readings.push_back({start + (base - measure.TextWidth(reading) / 2) / 2, reading});
-    }
-    printed += run.base;
+// The printing font's widths, the readings' at half the size.
+class PrintedWidths : public ruby::WidthMeasure {
+ public:
+  explicit PrintedWidths(TextMeasure& measure) : measure_(measure) {}
+  double BaseWidth(std::string_view text) override { return measure_.TextWidth(std::string(text)); }
+  double ReadingWidth(std::string_view text) override {
+    return measure_.TextWidth(std::string(text)) / 2.0;
   }
-  line.texts.push_back({x, printed});
-  return line;
+
+ private:
+  TextMeasure& measure_;
+};
+
+int Twips(double x) { return static_cast<int>(std::lround(x)); }
+
+// A line of text after prefix at x, its bases in place of the marks, and its readings over
+// their bases when they are printed, laid out so that none can be misread; a line that
+// would run past the printable width goes on below, where its text began.
+void AddTextLine(std::vector<PrintedLine>& lines, int x, std::string_view prefix,
+                 std::string_view text, bool readings, int pageWidth, TextMeasure& measure) {
+  PrintedWidths widths(measure);
+  const int start = x + (prefix.empty() ? 0 : measure.TextWidth(std::string(prefix)));
+  const ruby::RubyLayout layout =
+      ruby::LayOutRuby(text, widths, readings, std::max(pageWidth - start, 1));
+  for (const ruby::LaidLine& laid : layout.lines) {
+    PrintedLine& line = lines.emplace_back();
+    for (const ruby::Piece& piece : laid.text) {
+      const std::string_view shown =
+          std::string_view(layout.shown).substr(piece.begin, piece.end - piece.begin);
+      if (&laid == &layout.lines.front() && piece.x == 0 && !prefix.empty()) {
+        line.texts.push_back({x, std::string(prefix) + std::string(shown)});
+      } else {
+        line.texts.push_back({start + Twips(piece.x), std::string(shown)});
+      }
+    }
+    if (line.texts.empty() && &laid == &layout.lines.front())
+      line.texts.push_back({x, std::string(prefix)});
+    for (const ruby::PlacedReading& reading : laid.readings) {
+      for (const ruby::Piece& piece : reading.pieces) {
+        line.readings.push_back(
+            {start + Twips(piece.x),
+             std::string(reading.text.substr(piece.begin, piece.end - piece.begin))});
+      }
+    }
+  }
 }
 
 // The label with the text's first line, then its further lines.
 void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view text, bool readings,
-                  TextMeasure& measure) {
+                  int pageWidth, TextMeasure& measure) {
   const std::string label = Label("%.2d: ", number);
   std::size_t end = cp932::Find(text, "\r\n");
-  lines.push_back(
-      TextLine(kLabelX, label, end != cp932::npos ? text.substr(0, end) : "", readings, measure));
+  AddTextLine(lines, kLabelX, label, end != cp932::npos ? text.substr(0, end) : "", readings,
+              pageWidth, measure);
   while (end != cp932::npos) {
     text.remove_prefix(end + 2);
     end = cp932::Find(text, "\r\n");
     if (end == cp932::npos) break;
-    lines.push_back(TextLine(kFurtherLineX, "", text.substr(0, end), readings, measure));
+    AddTextLine(lines, kFurtherLineX, "", text.substr(0, end), readings, pageWidth, measure);
   }
 }
 
@@ -168,7 +199,7 @@ std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, Printabl
     std::string text, choices;
     doc.GetQuestion(text, choices, answers[i], i);
     std::vector<PrintedLine> lines;
-    AddTextLines(lines, i, text, readings, measure);
+    AddTextLines(lines, i, text, readings, area.width, measure);
     AddChoiceLines(lines, choices, area.width, measure);
     PutQuestion(questions, line, p, h, lines);
   }

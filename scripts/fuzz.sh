@@ -14,10 +14,13 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 for target in loader drill grid bmp wav sound ruby; do
   seeds="$root/fuzz/corpus/$target"
   extra=""
+  options=""
   case "$target" in
     bmp) extra="$corpora/bmpsuite-2.8/g $corpora/bmpsuite-2.8/b $corpora/bmpsuite-2.8/q" ;;
     wav) extra="$corpora/wav/valid $corpora/wav/invalid $corpora/wav/unsupported" ;;
     loader) extra="$root/samples" ;;
+    # Long lines of marks, within a time that only a linear scan of them keeps.
+    ruby) options="-max_len=131072 -timeout=2" ;;
   esac
   existing=""
   for dir in $extra; do [ -d "$dir" ] && existing="$existing $dir"; done
@@ -26,8 +29,8 @@ for target in loader drill grid bmp wav sound ruby; do
   mkdir -p "$work"
   echo "fuzz_$target: replaying seeds, then ${seconds}s"
   log="$build/fuzz_$target.log"
-  if ! "$build/fuzz/fuzz_$target" -runs=0 "$seeds" $existing > "$log" 2>&1 ||
-     ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! "$build/fuzz/fuzz_$target" -runs=0 $options "$seeds" $existing > "$log" 2>&1 ||
+     ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 $options \
        "$work" "$seeds" $existing >> "$log" 2>&1; then
     tail -40 "$log"
     exit 1

@@ -26,6 +26,7 @@ const FindCase kFindCases[] = {
     {"needle longer than text", "_", "__ ", cp932::npos},
     {"empty text", "", "#", cp932::npos},
     {"lead byte at end", "a\x83", "#", cp932::npos},
+    {"lead byte at a line end", "a\x93\r\nb", "\r\n", 2},
 };
 
 class FindTest : public testing::TestWithParam<FindCase> {};

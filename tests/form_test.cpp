@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <tuple>
 
 #include "res/ui_words.h"
@@ -29,7 +29,7 @@ QPushButton* Button(int k) {
 }
 
 QString QuestionText() {
-  return qobject_cast<QPlainTextEdit*>(UiTest::Frame()->Form().Control(IDC_QUESTION_TEXT))
+  return qobject_cast<QTextEdit*>(UiTest::Frame()->Form().Control(IDC_QUESTION_TEXT))
       ->toPlainText();
 }
 
@@ -77,9 +77,9 @@ TEST_F(FormTest, ControlsFollowTheTemplate) {
   auto* score = qobject_cast<QLineEdit*>(form.Control(IDC_SCORE));
   EXPECT_TRUE(score->isReadOnly());
   EXPECT_TRUE(score->alignment() & Qt::AlignRight);
-  auto* text = qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT));
+  auto* text = qobject_cast<QTextEdit*>(form.Control(IDC_QUESTION_TEXT));
   EXPECT_TRUE(text->isReadOnly());
-  EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(text->lineWrapMode(), QTextEdit::NoWrap);
   EXPECT_EQ(Button(1)->accessibleName(), QString::fromUtf8("選択肢１"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
   const std::string text = "a\n" + tokyo + "\x81\x73" + reading + "\x81\x74 __\nb\n";
   ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\nT\nset\n" + text + "#" + tokyo + "\x81\x73" +
                                           reading + "\x81\x74#x\n1\n")}));
-  auto* edit = qobject_cast<QPlainTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT));
+  auto* edit = qobject_cast<QTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT));
   const auto lastLineTop = [edit] {
     return edit->cursorRect(QTextCursor(edit->document()->lastBlock().previous())).top();
   };
@@ -151,7 +151,7 @@ TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
   bool base = false;
   for (int k = 1; k <= 2; ++k) base = base || Button(k)->text() == QString::fromUtf8("東京");
   EXPECT_TRUE(base);
-  // Copying gives the bases, without the line that holds the readings.
+  // Qt's own copying gives the text as shown: the bases.
   edit->selectAll();
   edit->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\n東京 __\nb\n"));

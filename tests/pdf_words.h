@@ -10,6 +10,7 @@ struct Word {
   int page;
   double x, y;  // top-left, points from the page's corner
   QString text;
+  double right = 0, bottom = 0;
 };
 
 inline std::vector<Word> PdfWords(const QString& pdf) {
@@ -20,13 +21,14 @@ inline std::vector<Word> PdfWords(const QString& pdf) {
   std::vector<Word> words;
   int page = 0;
   static const QRegularExpression token(QStringLiteral(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   for (auto match = token.globalMatch(html); match.hasNext();) {
     const auto m = match.next();
     if (m.captured(0).startsWith(QStringLiteral("<page"))) {
       ++page;
     } else {
-      words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+      words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(5),
+                       m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
   }
   return words;

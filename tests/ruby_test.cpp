@@ -44,8 +44,9 @@ TEST(RubyTest, BasesAndReadings) {
       {kIkkagetsu + kOpen + "x" + kClose, kIkkagetsu + "<x>"},      // ヶ in a base
       {kTokyo + kOpen + "x" + kClose + kTo + kOpen + "y" + kClose,  // two in a row
        kTokyo + "<x>|" + kTo + "<y>"},
-      // A blank carries its reading before and after it is filled.
-      {"a" + kBar + " __" + kOpen + "x" + kClose, "a| __<x>"},
+      // A blank in a reading or as its base makes none: it stays as written, and fillable.
+      {"a" + kBar + " __" + kOpen + "x" + kClose, "a" + kBar + " __" + kOpen + "x" + kClose},
+      {kTokyo + kOpen + " __" + kClose, kTokyo + kOpen + " __" + kClose},
       {"a" + kBar + " " + kTokyo + kOpen + "x" + kClose, "a| " + kTokyo + "<x>"},
       // No reading: after kana, unclosed on its line, empty; a bar that starts none.
       {kKa + kOpen + "x" + kClose, kKa + kOpen + "x" + kClose},
@@ -55,6 +56,16 @@ TEST(RubyTest, BasesAndReadings) {
       // 0x73 and 0x74 as trail bytes of other characters are not the marks.
       {kTokyo + "\x93\x73\x93\x74", kTokyo + "\x93\x73\x93\x74"},
       {kSo + kHyo + kOpen + "x" + kClose, kSo + "|" + kHyo + "<x>"},
+      // "｜《" closes the bar: the next reading's base is its own kanji.
+      {kBar + kOpen + "x" + kClose + kTokyo + kOpen + "y" + kClose,
+       kBar + kOpen + "x" + kClose + "|" + kTokyo + "<y>"},
+      // Nested marks stay as written, up to the mark that closes the outer one.
+      {kTokyo + kOpen + "a" + kOpen + "b" + kClose + kClose + kTo + kOpen + "c" + kClose,
+       kTokyo + kOpen + "a" + kOpen + "b" + kClose + kClose + "|" + kTo + "<c>"},
+      // A lead byte at a line's end stands alone: the line end stays, and so do the
+      // readings of the next lines.
+      {kTokyo + kOpen + "x" + kClose + "\x93\r\n" + kTo + kOpen + "y" + kClose,
+       kTokyo + "<x>|\x93\r\n|" + kTo + "<y>"},
   };
   for (const auto& c : cases) EXPECT_EQ(Pieces(c.text), c.pieces) << c.text;
 }
@@ -71,6 +82,13 @@ TEST(RubyTest, FaultsForTheChecker) {
       {"ab" + kOpen + "x" + kClose, {{Kind::kNoBase, 2}}},
       {kBar + "a\r\nb", {{Kind::kStrayBar, 0}}},
       {kBar + kBar + kTokyo + kOpen + "x" + kClose, {{Kind::kStrayBar, 0}}},
+      {"a" + kClose + kTokyo + kOpen + "x" + kClose, {{Kind::kLoneClose, 1}}},
+      {kTokyo + kOpen + "a" + kOpen + "b" + kClose + kClose, {{Kind::kNested, 4}}},
+      {kBar + kOpen + "x" + kClose + kTokyo + kOpen + "y" + kClose, {{Kind::kBarNoBase, 2}}},
+      {kTokyo + kOpen + " __" + kClose, {{Kind::kBlank, 4}}},
+      {kBar + " __" + kOpen + "x" + kClose, {{Kind::kBlank, 5}}},
+      // One unclosed mark after another: each is told, and the scan stays linear.
+      {kTokyo + kOpen + kOpen + "x", {{Kind::kUnclosed, 4}, {Kind::kUnclosed, 6}}},
   };
   for (const auto& c : cases) {
     std::vector<std::pair<Kind, std::size_t>> found;

@@ -6,6 +6,7 @@
 #include "app/worksheet_command.h"
 #include "pdf_words.h"
 #include "res/ui_words.h"
+#include "text/qt_cp932.h"
 #include "ui_test_support.h"
 
 namespace fs = std::filesystem;
@@ -139,17 +140,72 @@ TEST_F(WorksheetCommandTest, ReadingsOverTheirBases) {
     }
     return nullptr;
   };
-  const Word* base = find("東京は");
+  const Word* higashi = find("東");
   const Word* reading = find("とうきょう");
-  ASSERT_NE(base, nullptr);
+  ASSERT_NE(higashi, nullptr);
   ASSERT_NE(reading, nullptr);
-  EXPECT_LT(reading->y, base->y);
-  EXPECT_GT(reading->y, base->y - 12);  // in the half line above
-  // Centred over 東京: five kana at half size overhang its two kanji by some 3 points a side.
-  EXPECT_NEAR(reading->x, base->x - 3, 1.5);
+  EXPECT_LT(reading->y, higashi->y);
+  EXPECT_GT(reading->y, higashi->y - 12);  // in the half line above
+  // Five kana at half size are wider than 東京: the base is spread under them.
+  EXPECT_LT(reading->x, higashi->x);
+  EXPECT_GT(reading->x, higashi->x - 3);
   ASSERT_EQ(Run({set}, QStringLiteral("without.pdf"), false, QPageSize::A4, false), 0);
   for (const Word& word : PdfWords(Path("without.pdf"))) {
     EXPECT_NE(word.text, QString::fromUtf8("とうきょう"));
+  }
+}
+
+// The typesetting cases on paper, as pdftotext reads them back: no two readings' boxes
+// meet, and each stands inside the printable width, above its base.
+TEST_F(WorksheetCommandTest, ReadingsTypesetOnPaper) {
+  const auto ruby = [](const char* base, const char* reading) {
+    return ToCp932(QString::fromUtf8(base)) + "\x81\x73" + ToCp932(QString::fromUtf8(reading)) +
+           "\x81\x74";
+  };
+  const auto sjis = [](const char* text) { return ToCp932(QString::fromUtf8(text)); };
+  const std::string perKanji = ruby("東", "とう") + ruby("京", "きょう") + ruby("都", "と") +
+                               ruby("庁", "ちょう") + sjis("の __ は ") + ruby("新", "しん") +
+                               ruby("宿", "じゅく") + sjis("です。");
+  std::string wide;  // wider than the page with its readings: it wraps
+  for (int k = 0; k < 14; ++k) wide += ruby("東", "ひがしがわ") + sjis("の");
+  const std::string lines[] = {
+      perKanji,
+      ruby("東", "ひがしがわ") + sjis("の") + ruby("東", "ひがしがわ"),
+      sjis("京｜") + ruby("東", "ひがしがわ") + sjis("京"),
+      sjis("の｜") + ruby("東京", "とうきょう") + sjis("の") + ruby("東京都", "と"),
+      wide,
+  };
+  std::string body = "<<## Top ##>>\nT\nset\n";
+  for (const std::string& line : lines) body += line + "\n";
+  body += "#a#b\n1\n";
+  WriteFile(folder.path() / "typeset.txt", body);
+  ASSERT_EQ(Run({QStringLiteral("typeset.txt")}, QStringLiteral("typeset.pdf")), 0);
+  std::vector<Word> readings, bases;
+  double left = 1e9;
+  for (const Word& word : PdfWords(Path("typeset.pdf"))) {
+    if (word.page != 1) continue;
+    (word.bottom - word.y < 8 ? readings : bases).push_back(word);
+    left = std::min(left, word.x);
+  }
+  ASSERT_GE(readings.size(), 20u);
+  const double right = 595.3 - left + 1;  // A4, the printable area's margins alike
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    const Word& r = readings[i];
+    const std::string name = r.text.toStdString();
+    EXPECT_GE(r.x, left - 0.5) << name;
+    EXPECT_LE(r.right, right) << name;
+    for (std::size_t k = i + 1; k < readings.size(); ++k) {
+      const Word& o = readings[k];
+      const bool apart = r.right <= o.x + 0.3 || o.right <= r.x + 0.3 || r.bottom <= o.y + 0.3 ||
+                         o.bottom <= r.y + 0.3;
+      EXPECT_TRUE(apart) << name << " meets " << o.text.toStdString();
+    }
+    bool above = false;
+    for (const Word& base : bases) {
+      const bool under = base.x < r.right && base.right > r.x;
+      above = above || (under && base.y >= r.bottom - 1 && base.y < r.bottom + 6);
+    }
+    EXPECT_TRUE(above) << name;
   }
 }
 

@@ -152,6 +152,35 @@ TEST_F(WorksheetTest, ChoicesPastThePrintableWidthGoOnBelow) {
                       }));
 }
 
+// A text line that its readings widen past the printable width goes on below, where its
+// text began; a lead byte at a line's end stands alone and leaves the next line its own.
+TEST_F(WorksheetTest, TextLinesWrapWhereTheWidenedTextSaysAndKeepTheirEnds) {
+  const std::string open = "\x81\x73", close = "\x81\x74", higashi = "\x93\x8c",
+                    higashigawa = "\x82\xd0\x82\xaa\x82\xb5\x82\xaa\x82\xed";
+  // 01: at 480, its text from 880: "ab" to 1080, then 東 with a reading 500 wide to 1580.
+  const auto wrapped =
+      LayOut("ab" + higashi + open + higashigawa + close + "\n#x\n1\n", 1 << 30, 1400);
+  EXPECT_EQ(wrapped[0], (Page{
+                            {240, -288, "Title"},
+                            {480, -864, "01: ab"},
+                            {880, -1272, higashi},  // the block starts the line: no space
+                            {880, -1152, higashigawa, true},
+                            {1200, -1560, "x"},
+                        }));
+  const std::string stray = "\x88\xea" + open + "\x82\xa2" + close + "\x93\n\x93\xf1" + open +
+                            "\x82\xc9" + close + "\n\x8e\x4f" + open + "\x82\xb3" + close +
+                            "\n#x\n1\n";
+  const auto pages = LayOut(stray);
+  std::vector<Placement> texts, readings;
+  for (const Placement& p : pages[0]) (p.reading ? readings : texts).push_back(p);
+  ASSERT_EQ(texts.size(), 5u);  // the title, three lines and the choice
+  EXPECT_EQ(texts[1], (Placement{480, -984, "01: \x88\xea\x93"}));
+  EXPECT_EQ(texts[2], (Placement{840, -1392, "\x93\xf1"}));
+  EXPECT_EQ(texts[3], (Placement{840, -1800, "\x8e\x4f"}));
+  ASSERT_EQ(readings.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(readings[k].y, texts[k + 1].y + 120);
+}
+
 TEST_F(WorksheetTest, AQuestionIsNotSplitByAPageBreak) {
   // Lines 1 to 6 fit: question 1 takes lines 3 to 5, so question 2 (three lines) starts
   // on the next page rather than at line 6.
@@ -161,19 +190,22 @@ TEST_F(WorksheetTest, AQuestionIsNotSplitByAPageBreak) {
   EXPECT_EQ(pages[1], (Page{{480, -288, "02: c"}, {840, -576, "d"}, {1200, -864, "y"}}));
 }
 
-// 東京《とうきょう》: the base printed without the marks, its reading centred over it in
-// the reading font, and its line half a line lower; without readings, the base alone.
+// 東京《とうきょう》: the base printed without the marks, its reading over it in the
+// reading font, and its line half a line lower; without readings, the base alone.
 TEST_F(WorksheetTest, ReadingsStandOverTheirBases) {
-  const std::string tokyo = "\x93\x8c\x8b\x9e",
+  const std::string higashi = "\x93\x8c", kyo = "\x8b\x9e", tokyo = higashi + kyo,
                     reading = "\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4";
   const std::string body = "a" + tokyo + "\x81\x73" + reading + "\x81\x74\nb\n#x#" + tokyo +
                            "\x81\x73" + reading + "\x81\x74\n1\n";
   const auto pages = LayOut(body);
-  // "01: a" is 500 wide: the base runs from 980 to 1380, the reading is 1000 / 2 wide.
+  // "01: a" is 500 wide; the reading, 1000 / 2 wide, is 100 wider than its base, which is
+  // spread for it: at the line's end, a third of that before 東 and two between.
   EXPECT_EQ(pages[0], (Page{
                           {240, -288, "Title"},
-                          {480, -984, "01: a" + tokyo},
-                          {930, -864, reading, true},
+                          {480, -984, "01: a"},
+                          {1013, -984, higashi},
+                          {1280, -984, kyo},
+                          {980, -864, reading, true},
                           {840, -1272, "b"},
                           {1200, -1560, "x"},
                           {1700, -1560, tokyo},  // choices print their bases

@@ -1,6 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -121,7 +121,7 @@ TEST_F(ZoomTest, KeysAndTheWheelZoomTheFormAndTheSizeOutlivesTheProgram) {
 
   // Ctrl + wheel over the question text zooms the form, not the text alone.
   QWidget* viewport =
-      qobject_cast<QPlainTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT))->viewport();
+      qobject_cast<QTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT))->viewport();
   const QPointF at(10, 10);
   QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::ControlModifier,
                     Qt::NoScrollPhase, false);

@@ -1,13 +1,14 @@
 #include "text/cp932.h"
 
-
 namespace cp932 {
 namespace {
 
 // Whether candidate starts a character, knowing that boundary (<= candidate) does.
 // Every byte that is not a lead byte ends a character, so only the run of lead-range
 // bytes right before the candidate decides: they pair up as lead and trail.
+// A line end is never a trail byte: a lead byte before it stands alone.
 bool StartsCharacter(std::string_view text, std::size_t boundary, std::size_t candidate) {
+  if (text[candidate] == '\r' || text[candidate] == '\n') return true;
   std::size_t leads = 0;
   for (std::size_t i = candidate; i > boundary && IsLeadByte(text[i - 1]); --i) ++leads;
   return leads % 2 == 0;

@@ -9,10 +9,13 @@ namespace {
 constexpr std::string_view kOpen = "\x81\x73";   // 《
 constexpr std::string_view kClose = "\x81\x74";  // 》
 constexpr std::string_view kBar = "\x81\x62";    // ｜
+constexpr std::string_view kBlank = " __";
 
 bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
-// What the scan of one text finds: its pieces, and the marks that make none.
+// What the scan of one text finds: its pieces, and the marks that make none. Every byte
+// is looked at a bounded number of times: the scan for the next mark remembers where it
+// stopped, so a line of many "《" costs no more than its length.
 class Scanner {
  public:
   explicit Scanner(std::string_view text) : text_(text) {}
@@ -24,7 +27,7 @@ class Scanner {
         if (bar != cp932::npos) AddFault(Fault::Kind::kStrayBar, bar);
         bar = cp932::npos;
         starts_.clear();
-        closeAhead_ = true;
+        noClose_ = cp932::npos;
         ++i;
         continue;
       }
@@ -32,12 +35,15 @@ class Scanner {
         if (bar != cp932::npos) AddFault(Fault::Kind::kStrayBar, bar);
         bar = i;
       } else if (At(i, kOpen)) {
-        if (const std::size_t next = Reading(i, bar); next != cp932::npos) {
-          bar = cp932::npos;
+        const std::size_t next = Reading(i, bar);
+        bar = cp932::npos;  // a "《" ends what "｜" opened, reading or not
+        if (next != cp932::npos) {
           starts_.clear();
           i = next;
           continue;
         }
+      } else if (At(i, kClose)) {
+        AddFault(Fault::Kind::kLoneClose, i);
       }
       starts_.push_back(i);
       i += Width(i);
@@ -50,33 +56,68 @@ class Scanner {
   std::vector<Fault> faults;
 
  private:
-  // A reading opened at open; where the text goes on after it, or npos when it is none.
+  // A mark opened at open: where the text goes on after it, or npos when it has no "》"
+  // on its line. A mark that makes no reading is left in the plain text.
   std::size_t Reading(std::size_t open, std::size_t bar) {
     const std::size_t from = open + kOpen.size();
-    std::size_t close = from;
-    while (closeAhead_ && close < text_.size() && !IsLineEnd(text_[close]) && !At(close, kClose)) {
-      close += Width(close);
-    }
-    if (!closeAhead_ || close >= text_.size() || !At(close, kClose)) {
-      closeAhead_ = false;  // nor for any later "《" of this line: the scan stays linear
+    if (from >= noClose_) {
       AddFault(Fault::Kind::kUnclosed, open);
       return cp932::npos;
     }
-    if (close == from) {
-      AddFault(Fault::Kind::kEmpty, open);
+    const std::size_t close = NextMark(from);
+    if (!At(close, kClose) && !At(close, kOpen)) {
+      AddFault(Fault::Kind::kUnclosed, open);
       return cp932::npos;
     }
-    const std::size_t base = bar != cp932::npos ? bar + kBar.size() : KanjiBefore(open);
-    if (base == open) {
-      AddFault(Fault::Kind::kNoBase, open);
-      return cp932::npos;
-    }
-    const std::size_t begin = bar != cp932::npos ? bar : base;
-    AddPlain(begin);
+    if (At(close, kOpen)) return Nested(open, close);
     const std::size_t end = close + kClose.size();
-    runs.push_back({text_.substr(base, open - base), text_.substr(from, close - from), begin, end});
-    done_ = end;
+    const std::size_t base = bar != cp932::npos ? bar + kBar.size() : KanjiBefore(open);
+    const std::string_view reading = text_.substr(from, close - from);
+    const std::string_view baseText = text_.substr(base, open - base);
+    if (reading.empty()) {
+      AddFault(Fault::Kind::kEmpty, open);
+    } else if (base == open) {
+      AddFault(bar != cp932::npos ? Fault::Kind::kBarNoBase : Fault::Kind::kNoBase, open);
+    } else if (cp932::Find(reading, kBlank) != cp932::npos ||
+               cp932::Find(baseText, kBlank) != cp932::npos) {
+      AddFault(Fault::Kind::kBlank, open);
+    } else {
+      AddPlain(bar != cp932::npos ? bar : base);
+      runs.push_back({baseText, reading, bar != cp932::npos ? bar : base, end});
+      done_ = end;
+    }
     return end;
+  }
+
+  // A "《" inside the reading opened at open: the marks up to the "》" that closes the
+  // outer one (or the last of the line) stay as written. With no "》" at all on the line,
+  // the outer mark is merely unclosed.
+  std::size_t Nested(std::size_t open, std::size_t inner) {
+    int depth = 2;
+    std::size_t end = inner + kOpen.size();
+    bool closed = false;
+    for (std::size_t mark = NextMark(end); depth > 0 && (At(mark, kOpen) || At(mark, kClose));
+         mark = NextMark(end)) {
+      closed = closed || At(mark, kClose);
+      depth += At(mark, kOpen) ? 1 : -1;
+      end = mark + kClose.size();
+    }
+    AddFault(closed ? Fault::Kind::kNested : Fault::Kind::kUnclosed, open);
+    if (!closed) noClose_ = inner;
+    return closed ? end : cp932::npos;
+  }
+
+  // The first "《" or "》" at or after from on its line, else the line's end. from is a
+  // character boundary.
+  std::size_t NextMark(std::size_t from) {
+    if (markFrom_ <= from && from <= mark_) return mark_;
+    std::size_t i = from;
+    while (i < text_.size() && !IsLineEnd(text_[i]) && !At(i, kOpen) && !At(i, kClose)) {
+      i += Width(i);
+    }
+    markFrom_ = from;
+    mark_ = i;
+    return i;
   }
 
   // The start of the run of kanji that ends at end, within the plain text not yet taken.
@@ -98,14 +139,13 @@ class Scanner {
 
   bool At(std::size_t i, std::string_view mark) const { return text_.substr(i, 2) == mark; }
   unsigned char Byte(std::size_t i) const { return static_cast<unsigned char>(text_[i]); }
-  std::size_t Width(std::size_t i) const {
-    return cp932::IsLeadByte(Byte(i)) && i + 1 < text_.size() ? 2 : 1;
-  }
+  std::size_t Width(std::size_t i) const { return cp932::CharSize(text_, i); }
 
   std::string_view text_;
-  std::size_t done_ = 0;             // the bytes before it are in runs
-  std::vector<std::size_t> starts_;  // character starts of this line, since the last reading
-  bool closeAhead_ = true;           // false once this line is known to hold no more "》"
+  std::size_t done_ = 0;                 // the bytes before it are in runs
+  std::vector<std::size_t> starts_;      // character starts of this line, since the last reading
+  std::size_t markFrom_ = 1, mark_ = 0;  // NextMark(f) is mark_ for f in [markFrom_, mark_]
+  std::size_t noClose_ = cp932::npos;    // no "》" from here to the line's end
 };
 
 }  // namespace

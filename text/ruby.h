@@ -23,18 +23,29 @@ struct Run {
 
 // What went wrong with the marks of a text, for the checker.
 struct Fault {
-  enum class Kind { kUnclosed, kEmpty, kNoBase, kStrayBar };
+  enum class Kind {
+    kUnclosed,
+    kEmpty,
+    kNoBase,
+    kStrayBar,
+    kLoneClose,  // a "》" that closes nothing
+    kNested,     // a "《" inside a reading
+    kBarNoBase,  // "｜《", with nothing between
+    kBlank,      // a blank " __" in a reading or its base
+  };
   Kind kind;
   std::size_t position;  // of the mark in the source
 };
 
 // The pieces of text. A reading's base is the text after the nearest "｜" before it on
-// its line (when that comes after the previous reading), or else the run of kanji just
-// before "《". Marks that make no reading stay in the plain text.
+// its line (when that comes after the previous reading and no "《" came between), or else
+// the run of kanji just before "《". Marks that make no reading stay in the plain text, and
+// so does a reading that holds or stands over a blank, so that the blank stays fillable.
 std::vector<Run> Split(std::string_view text);
 
 // The marks that make no reading: a "《" without "》" on its line, an empty reading, a
-// reading with no base, a "｜" that starts no reading.
+// reading with no base, a "｜" that starts no reading, a "》" that closes nothing, a "《"
+// inside a reading, "｜《", a blank in a reading or its base.
 std::vector<Fault> Faults(std::string_view text);
 
 // The text as drawn without its readings: plain pieces and bases.

@@ -44,7 +44,8 @@ inline constexpr ControlTemplate kFormTemplate[] = {
     {IDC_PLAY, ControlKind::kPushButton, words::kPlayInitial, 7, 183, 38, 13, false, true, true},
     {IDC_DUMMY, ControlKind::kPushButton, "dummy", 63, 183, 24, 13, false, false, false},
     {IDC_TITLE, ControlKind::kStaticText, words::kTitle, 7, 9, 204, 11, true, true, false},
-    {IDC_QUESTION_TEXT, ControlKind::kMultiLineEdit, "", 7, 30, 272, 48, true, true, false},
+    // Taller than the 48 units of old, down to the picture: room for four lines' readings.
+    {IDC_QUESTION_TEXT, ControlKind::kMultiLineEdit, "", 7, 30, 272, 53, true, true, false},
     {IDC_SCORE, ControlKind::kRightAlignedEdit, "", 287, 9, 79, 12, true, true, false},
     {IDC_PICTURE, ControlKind::kGreyFrame, "", 207, 83, 159, 113, false, true, false},
     {IDC_NUMBER, ControlKind::kRightAlignedEdit, "", 337, 28, 29, 12, true, true, false},

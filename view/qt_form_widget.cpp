@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -94,7 +94,7 @@ void FormWidget::CreateControls() {
       case ControlKind::kMultiLineEdit: {
         auto* edit = new RubyTextEdit(this);
         edit->setReadOnly(true);
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setLineWrapMode(QTextEdit::NoWrap);
         edit->setFrameShape(QFrame::NoFrame);
         control = edit;
         break;

@@ -1,19 +1,61 @@
 #include "view/qt_ruby_text_edit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QMimeData>
+#include <QFontDatabase>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "text/cp932.h"
 #include "text/qt_cp932.h"
 #include "text/ruby.h"
+#include "text/ruby_layout.h"
 
 namespace {
 
-constexpr int kReadingLine = 1;  // the user state of a line that holds readings
+// Around the text: less than Qt's default, so that four lines with readings fit the form.
+constexpr int kMargin = 2;
+
+// The widths of the text and of its readings as the screen draws them.
+class ScreenWidths : public ruby::WidthMeasure {
+ public:
+  ScreenWidths(const QFont& base, const QFont& reading) : base_(base), reading_(reading) {}
+  double BaseWidth(std::string_view text) override {
+    return base_.horizontalAdvance(FromCp932(std::string(text)));
+  }
+  double ReadingWidth(std::string_view text) override {
+    return reading_.horizontalAdvance(FromCp932(std::string(text)));
+  }
+
+ private:
+  QFontMetricsF base_, reading_;
+};
+
+// The shown text of a line as a QString, and where each character's bytes start in it.
+struct ShownLine {
+  QString text;
+  std::vector<int> at;  // at[byte] for the bytes that start a character, and the end
+};
+
+ShownLine Decode(const std::string& shown) {
+  ShownLine line;
+  line.at.assign(shown.size() + 1, 0);
+  for (std::size_t i = 0; i < shown.size();) {
+    const std::size_t size = cp932::CharSize(shown, i);
+    line.at[i] = static_cast<int>(line.text.size());
+    line.text += FromCp932(shown.substr(i, size));
+    i += size;
+  }
+  line.at[shown.size()] = static_cast<int>(line.text.size());
+  return line;
+}
 
 // The question text as a screen reader is told it: its own text interface over
 // SpokenText(), the edit's name and state otherwise.
@@ -67,8 +109,11 @@ void InstallRubyTextAccessibility() {
   Q_UNUSED(installed);
 }
 
-RubyTextEdit::RubyTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+RubyTextEdit::RubyTextEdit(QWidget* parent) : QTextEdit(parent) {
   InstallRubyTextAccessibility();
+  setUndoRedoEnabled(false);
+  setAcceptRichText(false);
+  document()->setDocumentMargin(kMargin);
 }
 
 void RubyTextEdit::SetRubyText(const std::string& text) {
@@ -82,113 +127,170 @@ void RubyTextEdit::SetShowReadings(bool show) {
 }
 
 QFont RubyTextEdit::ReadingFont() const {
+  const qreal pixelsPerPoint = logicalDpiY() / 72.0;
+  const auto points = [pixelsPerPoint](const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() / pixelsPerPoint;
+  };
+  // A platform that names no smallest readable size answers with its general font's.
+  const qreal smallest = points(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+  const qreal general = points(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
   QFont reading = font();
-  reading.setPointSizeF(font().pointSizeF() / 2);
+  reading.setPointSizeF(
+      std::max({font().pointSizeF() / 2, smallest < general ? smallest : 0, 8 / pixelsPerPoint}));
   return reading;
 }
 
-// Lays the text out line by line: the bases in place of the marks, and above each line
-// with readings a line of the reading font that holds them.
+void RubyTextEdit::changeEvent(QEvent* event) {
+  QTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Render();
+}
+
+// Lays each line out with the core's ruby layout: the document gets the bases, the space
+// after a character where the layout spreads them (its letter spacing), and the space
+// above a line with readings (its block's top margin); the readings are kept to draw.
 void RubyTextEdit::Render() {
   readings_.clear();
   spoken_.clear();
-  QStringList lines;
+  readingFont_ = ReadingFont();
+  ScreenWidths widths(font(), readingFont_);
+  QString document;
+  std::vector<std::pair<int, qreal>> spacing;  // after the character at a document position
   std::vector<int> readingLines;
   std::string_view rest = source_;
-  for (bool more = true; more;) {
+  for (int block = 0, more = 1; more; ++block) {
     const std::size_t end = cp932::Find(rest, "\r\n");
     more = end != cp932::npos;
-    const std::string_view line = rest.substr(0, more ? end : rest.size());
+    const std::string_view source = rest.substr(0, more ? end : rest.size());
     rest.remove_prefix(more ? end + 2 : rest.size());
-    QString shown;
-    std::vector<Reading> readings;
-    for (const ruby::Run& run : ruby::Split(line)) {
-      const QString base = FromCp932(std::string(run.base));
+    for (const ruby::Run& run : ruby::Split(source)) {
+      spoken_ += FromCp932(std::string(run.base));
       if (run.IsRuby() && show_) {
-        const QString reading = FromCp932(std::string(run.reading));
-        readings.push_back({0, static_cast<int>(shown.size()),
-                            static_cast<int>(shown.size() + base.size()), reading});
-        spoken_ += base + QChar(0xFF08) + reading + QChar(0xFF09);
-      } else {
-        spoken_ += base;
+        spoken_ += QChar(0xFF08) + FromCp932(std::string(run.reading)) + QChar(0xFF09);
       }
-      shown += base;
     }
     if (more) spoken_ += QLatin1Char('\n');
-    if (!readings.empty()) {
-      readingLines.push_back(static_cast<int>(lines.size()));
-      lines << QString();
+    const ruby::RubyLayout layout = ruby::LayOutRuby(source, widths, show_);
+    const ShownLine shown = Decode(layout.shown);
+    const ruby::LaidLine& line = layout.lines.front();  // nothing wraps
+    const int start = static_cast<int>(document.size());
+    for (std::size_t k = 0; k + 1 < line.text.size(); ++k) {
+      const ruby::Piece& piece = line.text[k];
+      const double right =
+          piece.x +
+          widths.BaseWidth(
+              std::string_view(layout.shown).substr(piece.begin, piece.end - piece.begin));
+      spacing.push_back({start + shown.at[piece.end] - 1, line.text[k + 1].x - right});
     }
-    for (Reading& reading : readings) reading.block = static_cast<int>(lines.size());
-    readings_.insert(readings_.end(), readings.begin(), readings.end());
-    lines << shown;
+    for (const ruby::PlacedReading& reading : line.readings) {
+      for (const ruby::Piece& piece : reading.pieces) {
+        const std::string_view text = reading.text.substr(piece.begin, piece.end - piece.begin);
+        readings_.push_back({block, shown.at[reading.baseBegin], shown.at[reading.baseEnd],
+                             piece.x - reading.baseX, piece.x, widths.ReadingWidth(text),
+                             FromCp932(std::string(text))});
+      }
+    }
+    if (!line.readings.empty()) readingLines.push_back(block);
+    document += shown.text;
+    if (more) document += QLatin1Char('\n');
   }
-  setPlainText(lines.join(QLatin1Char('\n')));
-  if (!readingLines.empty()) MarkReadingLines(readingLines);
+  setCurrentCharFormat(QTextCharFormat());  // none of the last text's spacing
+  setPlainText(document);
+  QTextCursor cursor(this->document());
+  cursor.beginEditBlock();
+  // A reading line is as tall as the readings' font is high, its em: kana stay within it.
+  readingHeight_ = std::ceil(QFontInfo(readingFont_).pixelSize());
+  QTextBlockFormat above;
+  above.setTopMargin(readingHeight_);
+  // The first block's top margin gives way to the frame's: the frame keeps the room.
+  QTextFrameFormat frame = this->document()->rootFrame()->frameFormat();
+  const bool first = !readingLines.empty() && readingLines.front() == 0;
+  frame.setTopMargin(kMargin + (first ? readingHeight_ : 0));
+  this->document()->rootFrame()->setFrameFormat(frame);
+  for (int number : readingLines) {
+    if (number == 0) continue;
+    cursor.setPosition(this->document()->findBlockByNumber(number).position());
+    cursor.mergeBlockFormat(above);
+  }
+  // The empty end after the last line break takes no room.
+  const QTextBlock end = this->document()->lastBlock();
+  if (end.length() == 1 && end.blockNumber() > 0) {
+    QTextBlockFormat none;
+    none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    cursor.setPosition(end.position());
+    cursor.mergeBlockFormat(none);
+  }
+  for (const auto& [position, space] : spacing) {
+    QTextCharFormat spaced;
+    spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    spaced.setFontLetterSpacing(space);
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(spaced);
+  }
+  cursor.endEditBlock();
+  // Laid out now, not when first painted, so that every place asked for is where it shows.
+  this->document()->documentLayout()->documentSize();
   if (QAccessible::isActive()) {
     QAccessibleEvent event(this, QAccessible::TextUpdated);
     QAccessible::updateAccessibility(&event);
   }
 }
 
-// The lines that hold readings take the reading font, in one edit of the document so that
-// it is laid out once.
-void RubyTextEdit::MarkReadingLines(const std::vector<int>& numbers) {
-  QTextCharFormat small;
-  small.setFont(ReadingFont());
-  QTextCursor cursor(document());
-  cursor.beginEditBlock();
-  for (int number : numbers) {
-    QTextBlock block = document()->findBlockByNumber(number);
-    block.setUserState(kReadingLine);
-    cursor.setPosition(block.position());
-    cursor.setBlockCharFormat(small);
-  }
-  cursor.endEditBlock();
-  document()->clearUndoRedoStacks();
+// Where a reading piece is drawn, in the viewport: from the base's first character as
+// Qt placed it, over the space its block keeps above the line.
+QRectF RubyTextEdit::ReadingRect(const Reading& reading) const {
+  const QTextBlock block = document()->findBlockByNumber(reading.block);
+  const QTextLayout* layout = block.layout();
+  const QTextLine line = layout->lineAt(0);
+  const QPointF origin = layout->position();
+  const qreal x = origin.x() + line.cursorToX(reading.baseStart) + reading.x;
+  return QRectF(x - horizontalScrollBar()->value(),
+                origin.y() + line.y() - readingHeight_ - verticalScrollBar()->value(),
+                reading.width, readingHeight_);
 }
 
-// Only the readings of the lines in view are drawn.
+std::vector<RubyTextEdit::ShownReading> RubyTextEdit::ShownReadings() const {
+  std::vector<ShownReading> shown;
+  const QPoint offset = viewport()->geometry().topLeft();
+  for (const Reading& reading : readings_) {
+    const QTextBlock block = document()->findBlockByNumber(reading.block);
+    const QTextLine line = block.layout()->lineAt(0);
+    const QPointF origin = block.layout()->position() -
+                           QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRectF base(origin.x() + line.cursorToX(reading.baseStart), origin.y() + line.y(),
+                      line.cursorToX(reading.baseEnd) - line.cursorToX(reading.baseStart),
+                      line.height());
+    shown.push_back({reading.text, ReadingRect(reading).toAlignedRect().translated(offset),
+                     base.toAlignedRect().translated(offset)});
+  }
+  return shown;
+}
+
+// Only the readings in view are drawn: those out of it are passed over by where the layout
+// put them, without asking Qt where their bases are.
 void RubyTextEdit::paintEvent(QPaintEvent* event) {
-  QPlainTextEdit::paintEvent(event);
+  QTextEdit::paintEvent(event);
   if (readings_.empty()) return;
   QPainter painter(viewport());
-  painter.setFont(ReadingFont());
+  painter.setFont(readingFont_);
   painter.setPen(palette().color(QPalette::Text));
-  const int first = firstVisibleBlock().blockNumber();
-  const auto from =
-      std::lower_bound(readings_.begin(), readings_.end(), first,
-                       [](const Reading& reading, int block) { return reading.block < block; });
-  for (auto it = from; it != readings_.end(); ++it) {
-    const Reading& reading = *it;
-    const QTextBlock line = document()->findBlockByNumber(reading.block);
-    if (blockBoundingGeometry(line).translated(contentOffset()).top() > viewport()->height()) {
-      break;
+  // The baseline where the font's ascent and descent share the reading line.
+  const QFontMetricsF metrics(readingFont_);
+  const qreal descent = readingHeight_ * metrics.descent() / (metrics.ascent() + metrics.descent());
+  const QRectF area = QRectF(event->rect()).adjusted(-readingHeight_, 0, readingHeight_, 0);
+  const qreal scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
+  int block = -1;
+  QPointF origin;
+  for (const Reading& reading : readings_) {
+    if (reading.block != block) {
+      block = reading.block;
+      origin = document()->findBlockByNumber(block).layout()->position();
+      if (origin.y() - readingHeight_ - scrollY > area.bottom()) break;
     }
-    const QRectF above = blockBoundingGeometry(line.previous()).translated(contentOffset());
-    QTextCursor cursor(line);
-    cursor.setPosition(line.position() + reading.start);
-    const int left = cursorRect(cursor).left();
-    cursor.setPosition(line.position() + reading.end);
-    const int right = cursorRect(cursor).left();
-    const QRectF over(left, above.top(), right - left, above.height());
-    painter.drawText(over, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, reading.text);
+    const qreal x = origin.x() + reading.lineX - scrollX;
+    if (x + reading.width < area.left() || x > area.right()) continue;
+    const QRectF rect = ReadingRect(reading);
+    if (!rect.intersects(event->rect())) continue;
+    painter.drawText(QPointF(rect.left(), rect.bottom() - descent), reading.text);
   }
-}
-
-// The selection's text without the lines that hold readings.
-QMimeData* RubyTextEdit::createMimeDataFromSelection() const {
-  const QTextCursor selection = textCursor();
-  QStringList lines;
-  for (QTextBlock block = document()->findBlock(selection.selectionStart());
-       block.isValid() && block.position() <= selection.selectionEnd(); block = block.next()) {
-    if (block.userState() == kReadingLine) continue;
-    const int from = std::max(selection.selectionStart() - block.position(), 0);
-    const int to = std::min(selection.selectionEnd() - block.position(),
-                            static_cast<int>(block.text().size()));
-    lines << block.text().mid(from, to - from);
-  }
-  auto* data = new QMimeData;
-  data->setText(lines.join(QLatin1Char('\n')));
-  return data;
 }

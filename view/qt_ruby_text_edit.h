@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QRect>
+#include <QTextEdit>
 #include <string>
 #include <vector>
 
-// The question text: a read-only plain-text edit that draws each reading centred over
-// its base in a font of half the size. A line that carries readings has a line of that
-// height above it, which holds them; copying leaves those lines out. Without readings in
-// the text, or with them hidden, it is a plain-text edit of the bases.
-class RubyTextEdit : public QPlainTextEdit {
+// The question text: a read-only text edit whose document holds exactly the text shown,
+// the bases in place of the marks. A line with readings keeps the space for them above
+// itself (its block's top margin), its bases spread where a reading is wider, and the
+// readings are drawn there, as the core's ruby layout placed them. Qt's own selection and
+// copying work on the document as it is.
+class RubyTextEdit : public QTextEdit {
   Q_OBJECT
 
  public:
@@ -21,22 +23,38 @@ class RubyTextEdit : public QPlainTextEdit {
   // parentheses while readings are shown.
   const QString& SpokenText() const { return spoken_; }
 
+  // A reading as drawn, and its base, in widget coordinates.
+  struct ShownReading {
+    QString text;
+    QRect reading;
+    QRect base;
+  };
+  std::vector<ShownReading> ShownReadings() const;
+  // The font the readings are drawn in: half the text's size, never below the desktop's
+  // smallest readable size, nor below 8 pixels.
+  QFont ReadingFont() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
-  QMimeData* createMimeDataFromSelection() const override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // A piece of a reading, drawn from x of its line over the block's top margin.
   struct Reading {
-    int block;  // of the line it stands over
-    int start, end;
+    int block;
+    int baseStart, baseEnd;  // in the block
+    qreal x;                 // from the base's first character
+    qreal lineX;             // from the line's start, as laid out
+    qreal width;
     QString text;
   };
   void Render();
-  void MarkReadingLines(const std::vector<int>& numbers);
-  QFont ReadingFont() const;
+  QRectF ReadingRect(const Reading& reading) const;
 
   std::string source_;
   bool show_ = true;
+  QFont readingFont_;
+  qreal readingHeight_ = 0;
   std::vector<Reading> readings_;
   QString spoken_;
 };

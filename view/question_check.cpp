@@ -1,5 +1,6 @@
 #include "view/question_check.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -97,11 +98,23 @@ class FileChecker {
     doc_.Load(archive, &lines_);
     CheckSet();
     for (int i = 1; i <= doc_.m_nCount; ++i) CheckQuestion(i);
+    if (more_ > 0) {
+      Finding& more = findings_.emplace_back();
+      more.line = firstUnlisted_;
+      more.kind = Kind::kMoreFindings;
+      more.a = more_;
+    }
     return findings_;
   }
 
  private:
+  // Past kMaxFindings a finding is only counted: it is filled in where no one reads it.
   Finding& Add(int line, Kind kind) {
+    if (findings_.size() >= static_cast<std::size_t>(kMaxFindings)) {
+      if (more_++ == 0) firstUnlisted_ = line;
+      unlisted_ = Finding{};
+      return unlisted_;
+    }
     Finding& finding = findings_.emplace_back();
     finding.line = line;
     finding.kind = kind;
@@ -158,6 +171,7 @@ class FileChecker {
 
   // Counts the blanks and reports those whose filling leaves underscores behind.
   int CheckBlanks(const std::string& text, const QuestionLines& at) {
+    const TextLines lines(text, at);
     int blanks = 0;
     for (std::size_t start = cp932::Find(text, " __"); start != cp932::npos;) {
       ++blanks;
@@ -170,7 +184,7 @@ class FileChecker {
       const bool whole = close == ' ' || underscores == 2 ||
                          (IsClosingMark(close) && underscores >= 3 && underscores <= 15);
       if (!whole) {
-        Finding& finding = Add(LineOf(text, start, at), Kind::kUnderscoresLeft);
+        Finding& finding = Add(lines.Of(start), Kind::kUnderscoresLeft);
         finding.a = static_cast<int>(underscores);
         finding.b = static_cast<int>(underscores) - 2;
       }
@@ -181,23 +195,54 @@ class FileChecker {
 
   // Reading marks that make no reading are shown as written: worth telling the writer.
   void CheckReadings(const std::string& text, const QuestionLines& at) {
+    const TextLines lines(text, at);
     for (const ruby::Fault& fault : ruby::Faults(text)) {
-      const Kind kind = fault.kind == ruby::Fault::Kind::kUnclosed ? Kind::kReadingUnclosed
-                        : fault.kind == ruby::Fault::Kind::kEmpty  ? Kind::kReadingEmpty
-                        : fault.kind == ruby::Fault::Kind::kNoBase ? Kind::kReadingWithoutBase
-                                                                   : Kind::kStrayReadingBar;
-      Add(LineOf(text, fault.position, at), kind);
+      Add(lines.Of(fault.position), ReadingKind(fault.kind));
     }
   }
 
-  static int LineOf(const std::string& text, std::size_t position, const QuestionLines& at) {
-    std::size_t line = 0;
-    for (std::size_t end = cp932::Find(text, "\r\n"); end != cp932::npos && end < position;
-         end = cp932::Find(text, "\r\n", end + 2)) {
-      ++line;
+  static Kind ReadingKind(ruby::Fault::Kind kind) {
+    switch (kind) {
+      case ruby::Fault::Kind::kUnclosed:
+        return Kind::kReadingUnclosed;
+      case ruby::Fault::Kind::kEmpty:
+        return Kind::kReadingEmpty;
+      case ruby::Fault::Kind::kNoBase:
+        return Kind::kReadingWithoutBase;
+      case ruby::Fault::Kind::kStrayBar:
+        return Kind::kStrayReadingBar;
+      case ruby::Fault::Kind::kLoneClose:
+        return Kind::kLoneReadingClose;
+      case ruby::Fault::Kind::kNested:
+        return Kind::kNestedReading;
+      case ruby::Fault::Kind::kBarNoBase:
+        return Kind::kReadingBarWithoutBase;
+      case ruby::Fault::Kind::kBlank:
+        break;
     }
-    return line < at.text.size() ? at.text[line] : at.choices;
+    return Kind::kBlankInReading;
   }
+
+  // The file's line numbers of a question's text, by byte position: its line ends found
+  // once, so that many findings on a long line cost no more than the line.
+  class TextLines {
+   public:
+    TextLines(const std::string& text, const QuestionLines& at) : at_(at) {
+      for (std::size_t end = cp932::Find(text, "\r\n"); end != cp932::npos;
+           end = cp932::Find(text, "\r\n", end + 2)) {
+        ends_.push_back(end);
+      }
+    }
+    int Of(std::size_t position) const {
+      const auto line = static_cast<std::size_t>(
+          std::lower_bound(ends_.begin(), ends_.end(), position) - ends_.begin());
+      return line < at_.text.size() ? at_.text[line] : at_.choices;
+    }
+
+   private:
+    const QuestionLines& at_;
+    std::vector<std::size_t> ends_;
+  };
 
   void CheckChoiceFields(std::string_view line, const ChoicesLine& choices, int lineNumber) {
     std::string_view rest = line.substr(choices.mode == ChoiceMode::kShuffled ? 1 : 2);
@@ -320,6 +365,9 @@ class FileChecker {
   CRendoDoc doc_{box_};
   LineRecorder lines_;
   std::vector<Finding> findings_;
+  Finding unlisted_;
+  int more_ = 0;
+  int firstUnlisted_ = 0;
 };
 
 }  // namespace

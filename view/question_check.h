@@ -40,12 +40,17 @@ struct Finding {
     kReadingEmpty,
     kReadingWithoutBase,
     kStrayReadingBar,
+    kLoneReadingClose,
+    kNestedReading,
+    kReadingBarWithoutBase,
+    kBlankInReading,
     kMissingMedia,       // text: the name
     kMediaCase,          // text: the name, detail: the name on disk
     kUndrawablePicture,  // text: the name
     kUnplayableSound,    // text: the name
     kUndecodableMedia,   // text: the name
     kHiddenMedia,        // text: the name used, detail: the name it hides
+    kMoreFindings,       // a: those not listed, after the first kMaxFindings
   };
   int line = 0;
   Kind kind{};
@@ -55,5 +60,8 @@ struct Finding {
   bool note = false;  // worth knowing, but not a fault
   bool operator==(const Finding&) const = default;
 };
+
+// A file's findings past this many are told as one more line that counts them.
+inline constexpr int kMaxFindings = 100;
 
 std::vector<Finding> CheckQuestionFile(std::string_view bytes, MediaLookup& media);

@@ -397,5 +397,25 @@ Actual Size</translation>
         <source>rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。</source>
         <translation>rendo: cannot connect to a display. --check and --worksheet work without one.</translation>
     </message>
+    <message>
+        <source>&quot;》&quot; の前に、それを開く &quot;《&quot; がありません。そのまま表示されます</source>
+        <translation>No &quot;《&quot; opens this &quot;》&quot;. It is shown as written</translation>
+    </message>
+    <message>
+        <source>ふりがな &quot;《…》&quot; の中に &quot;《&quot; があります。そのまま表示されます</source>
+        <translation>The reading &quot;《…》&quot; holds another &quot;《&quot;. It is shown as written</translation>
+    </message>
+    <message>
+        <source>&quot;｜&quot; のすぐ後が &quot;《&quot; で、ふりがなを付ける文字がありません。そのまま表示されます</source>
+        <translation>&quot;《&quot; follows &quot;｜&quot; at once: there is no text for the reading. It is shown as written</translation>
+    </message>
+    <message>
+        <source>ふりがなか、ふりがなを付ける文字に解答箇所 &quot; __&quot; があります。解答箇所が見えるよう、そのまま表示されます</source>
+        <translation>A blank &quot; __&quot; is in a reading or in the text it stands over. It is shown as written, so that the blank stays visible</translation>
+    </message>
+    <message>
+        <source>ほかに %1 件あります (この行から後の分は表示していません)</source>
+        <translation>%1 more (from this line on, they are not listed)</translation>
+    </message>
 </context>
 </TS>
