@@ -1,11 +1,14 @@
 set(RENDO_CORE_SOURCES
   text/cp932.cpp
+  text/cp932_table.cpp
+  text/utf8_text.cpp
   text/ruby.cpp
   text/ascii_number.cpp
   doc/line_reader.cpp
   doc/document.cpp
   doc/rendo_doc.cpp
   doc/file_bytes.cpp
+  doc/question_file.cpp
   doc/same_file.cpp
   doc/document_manager.cpp
   view/question_check.cpp
