@@ -66,6 +66,7 @@ set(RENDO_UI_SOURCES
   app/main_frame.cpp
   app/rendo_app.cpp
   app/terminal_text.cpp
+  app/unreadable_text.cpp
   app/check_command.cpp
   app/worksheet_command.cpp
   app/display.cpp

@@ -1,0 +1,17 @@
+#include "app/unreadable_text.h"
+
+#include "res/qt_translation.h"
+#include "res/ui_words.h"
+
+QString NamedCharacter(char32_t character) {
+  return Tr(ui_words::kNamedCharacter)
+      .arg(QString::fromUcs4(&character, 1),
+           QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0'));
+}
+
+QString UnreadableTextMessage(const utf8::Fault& fault) {
+  if (fault.kind == utf8::Fault::Kind::kNotUtf8) {
+    return Tr(ui_words::kNotUtf8).arg(fault.line);
+  }
+  return Tr(ui_words::kNotInCp932).arg(fault.line).arg(NamedCharacter(fault.character));
+}
