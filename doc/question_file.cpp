@@ -7,8 +7,9 @@
 namespace {
 
 void TurnIntoCp932(QuestionFile& file, std::size_t maxFaults) {
-  file.encoding = utf8::EncodingOf(file.bytes);
-  file.faults = utf8::ToCp932(file.bytes, file.encoding, maxFaults);
+  utf8::Turned turned = utf8::ToCp932(file.bytes, maxFaults);
+  file.encoding = turned.encoding;
+  file.faults = std::move(turned.faults);
 }
 
 }  // namespace

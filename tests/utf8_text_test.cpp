@@ -34,6 +34,7 @@ const RuleCase kRuleCases[] = {
     {"largest character", "\xf4\x8f\xbf\xbf", Encoding::kUtf8},
     {"Shift-JIS kana", kLongAscii + "\x82\xa0", Encoding::kCp932},
     {"Shift-JIS after UTF-8", "\xe3\x81\x82\x82\xa0", Encoding::kCp932},
+    {"Shift-JIS after a character CP932 lacks", "\xf0\x9f\x98\x80\x82\xa0", Encoding::kCp932},
     {"overlong two bytes", "\xc0\xaf", Encoding::kCp932},
     {"overlong three bytes", "\xe0\x80\xaf", Encoding::kCp932},
     {"overlong four bytes", "\xf0\x80\x80\xaf", Encoding::kCp932},
@@ -53,7 +54,13 @@ const RuleCase kRuleCases[] = {
 class RuleTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(RuleTest, DecidesOncePerFile) {
-  EXPECT_EQ(utf8::EncodingOf(GetParam().bytes), GetParam().expected);
+  std::string bytes = GetParam().bytes;
+  const std::string before = bytes;
+  const utf8::Turned turned = utf8::ToCp932(bytes, 1);
+  EXPECT_EQ(turned.encoding, GetParam().expected);
+  if (turned.encoding == Encoding::kCp932) {
+    EXPECT_EQ(bytes, before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RuleTest, testing::ValuesIn(kRuleCases), [](const auto& info) {
@@ -79,8 +86,8 @@ void PrintTo(const Converted& c, std::ostream* os) {
 }
 
 Converted Convert(std::string bytes, std::size_t maxFaults = 100) {
-  std::vector<Fault> faults = utf8::ToCp932(bytes, utf8::EncodingOf(bytes), maxFaults);
-  return {faults.empty() ? bytes : "", faults};
+  utf8::Turned turned = utf8::ToCp932(bytes, maxFaults);
+  return {turned.faults.empty() ? bytes : "", turned.faults};
 }
 
 Fault NotInCp932(int line, char32_t c) { return {Fault::Kind::kNotInCp932, line, c}; }
@@ -129,12 +136,6 @@ TEST(ToCp932Test, CharactersOutsideCp932AreFaultsWithTheirLines) {
 TEST(ToCp932Test, BytesAfterAByteOrderMarkThatAreNotUtf8StopTheTurning) {
   EXPECT_EQ(Convert("\xef\xbb\xbf<<## Top ##>>\nT\n\x82\xa0\n\xf0\x9f\x98\x80").faults,
             (std::vector<Fault>{{Fault::Kind::kNotUtf8, 3, 0}}));
-}
-
-TEST(ToCp932Test, Cp932IsLeftAsItIs) {
-  std::string bytes = "\x82\xa0\xef\xbb\xbf";
-  EXPECT_TRUE(utf8::ToCp932(bytes, Encoding::kCp932, 1).empty());
-  EXPECT_EQ(bytes, "\x82\xa0\xef\xbb\xbf");
 }
 
 }  // namespace
