@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/worksheet_command.h"
+#include "bmp_builder.h"
 #include "doc/question_file.h"
 #include "media/picture.h"
 #include "pdf_words.h"
@@ -253,6 +254,18 @@ TEST_F(Utf8SetsTest, TheWindowOpensUtf8SetsAndRefusesWhatShiftJisCannotHold) {
   Frame()->OnCommand(ui_words::ID_FILE_MRU_FILE1 + 1);  // the twin again
   EXPECT_EQ(Frame()->Document().m_nCount, 14);
   EXPECT_EQ(box.shownUtf8.size(), 1u);
+
+  // A prefix beyond ASCII finds the file of its characters' UTF-8 name in either form.
+  std::filesystem::create_directory(folder.path() / "絵");
+  WriteFile(folder.path() / "絵" / "かな_01.bmp",
+            BuildBmp({1, 1, 24, 0, 40, {}, std::string(4, '\0')}));
+  for (const Form& form : {kForms[0], kForms[3]}) {
+    dialogs.nextOpen = Write(std::string(form.name) + ".txt",
+                             Saved(U("<<## Top ##>>\nT\n絵/かな\nq __\n#a\n1\n"), form));
+    Frame()->Action(ui_words::ID_FILE_OPEN)->trigger();
+    EXPECT_EQ(Frame()->Document().m_strMediaPrefix, ToCp932(U("絵/かな"))) << form.name;
+    EXPECT_TRUE(Frame()->View().m_pPictureBits.has_value()) << form.name;
+  }
 }
 
 // --worksheet lays out a UTF-8 set exactly as its Shift-JIS form, and refuses one that
