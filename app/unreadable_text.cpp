@@ -4,8 +4,11 @@
 #include "res/ui_words.h"
 
 QString NamedCharacter(char32_t character) {
+  // A control or format character (U+0085, U+202E) is named by its code alone, so that it
+  // can neither drive a terminal nor turn the text around.
+  const QString shown = QChar::isPrint(character) ? QString::fromUcs4(&character, 1) : QString();
   return Tr(ui_words::kNamedCharacter)
-      .arg(QString::fromUcs4(&character, 1),
+      .arg(shown,
            QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0'));
 }
 
