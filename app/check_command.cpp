@@ -4,12 +4,13 @@
 #include <QFileInfo>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "app/check_words.h"
 #include "app/terminal_text.h"
-#include "doc/document_manager.h"
-#include "doc/file_bytes.h"
+#include "app/unreadable_text.h"
+#include "doc/question_file.h"
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/sound_module.h"
@@ -46,13 +47,16 @@ class QtMediaLookup : public MediaLookup {
   QtMediaFiles files_;
 };
 
-// Texts from the file are CP932, or UTF-8 in a file found to be UTF-8.
-QString Describe(const Finding& finding, bool utf8) {
+// Texts from the file are CP932, as it was read.
+QString Describe(const Finding& finding) {
   using Kind = Finding::Kind;
   const QString message = Tr(check_words::Message(finding.kind));
-  const QString text = utf8 ? QString::fromStdString(finding.text) : FromCp932(finding.text);
+  const QString text = FromCp932(finding.text);
   QString described;
   switch (finding.kind) {
+    case Kind::kNotInCp932:
+      described = message.arg(NamedCharacter(static_cast<char32_t>(finding.a)));
+      break;
     case Kind::kAnswerCount:
     case Kind::kUnderscoresLeft:
       described = message.arg(QString::number(finding.a), QString::number(finding.b));
@@ -75,15 +79,27 @@ QString Describe(const Finding& finding, bool utf8) {
   return finding.note ? Tr(check_words::kNote) + described : described;
 }
 
+QString EncodingName(utf8::Encoding encoding) {
+  switch (encoding) {
+    case utf8::Encoding::kUtf8:
+      return QStringLiteral("UTF-8");
+    case utf8::Encoding::kUtf8WithMark:
+      return QStringLiteral("UTF-8 (BOM)");
+    case utf8::Encoding::kCp932:
+      break;
+  }
+  return QStringLiteral("Shift-JIS (CP932)");
+}
+
 }  // namespace
 
-int RunCheck(const QStringList& files, QTextStream& out) {
+int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
   int result = 0;
   std::error_code error;
   const std::filesystem::path home = std::filesystem::current_path(error);
   for (const QString& file : files) {
     const std::filesystem::path path = BytesOfFileName(file);
-    const FileBytes bytes = ReadFileBytes(path, kMaxQuestionFileBytes);
+    const QuestionFile bytes = ReadQuestionFile(path, std::numeric_limits<std::size_t>::max());
     if (bytes.status != FileBytes::Status::kRead) {
       out << EscapedName(file) << ": "
           << Tr(check_words::kCannotRead).arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
@@ -94,11 +110,12 @@ int RunCheck(const QStringList& files, QTextStream& out) {
     // Media names are taken from the question file's folder, as when it is opened.
     std::filesystem::current_path(std::filesystem::absolute(path, error).parent_path(), error);
     QtMediaLookup media;
-    bool utf8 = false;
-    for (const Finding& finding : CheckQuestionFile(bytes.bytes, media)) {
-      utf8 = utf8 || finding.kind == Finding::Kind::kUtf8Text;
-      out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding, utf8))
+    if (verbose) {
+      out << EscapedName(file) << ": " << Tr(check_words::kReadAs).arg(EncodingName(bytes.encoding))
           << '\n';
+    }
+    for (const Finding& finding : CheckQuestionFile(bytes, media)) {
+      out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding)) << '\n';
       if (!finding.note && result == 0) result = 1;
     }
     std::filesystem::current_path(home, error);

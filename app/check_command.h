@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-// rendo --check FILE...: one line "FILE:LINE: message" for each finding. 0 when every file
-// is clean, 1 when there are findings, 2 when a file cannot be read.
-int RunCheck(const QStringList& files, QTextStream& out);
+// rendo --check FILE...: one line "FILE:LINE: message" for each finding, after a line
+// "FILE: ..." naming the encoding it was read in when verbose. 0 when every file is clean,
+// 1 when there are findings, 2 when a file cannot be read.
+int RunCheck(const QStringList& files, QTextStream& out, bool verbose = false);

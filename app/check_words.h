@@ -11,14 +11,15 @@ namespace check_words {
 inline const char* Message(Finding::Kind kind) {
   using Kind = Finding::Kind;
   switch (kind) {
-    case Kind::kByteOrderMark:
+    case Kind::kUtf16:
       return QT_TRANSLATE_NOOP(
           "rendo",
-          "ファイルの先頭にバイト順マーク (BOM) があるため、問題ファイルとして読めません。BOM "
-          "なしの Shift-JIS (CP932) で保存してください");
-    case Kind::kUtf8Text:
-      return QT_TRANSLATE_NOOP("rendo",
-                               "UTF-8 で保存されています。Shift-JIS (CP932) で保存してください");
+          "UTF-16 で保存されているため、問題ファイルとして読めません。UTF-8 か "
+          "Shift-JIS (CP932) で保存してください");
+    case Kind::kNotInCp932:
+      return QT_TRANSLATE_NOOP("rendo", "%1は Shift-JIS で表せないため、このファイルは読めません");
+    case Kind::kNotUtf8:
+      return QT_TRANSLATE_NOOP("rendo", "UTF-8 として正しくないため、このファイルは読めません");
     case Kind::kNoStartMarker:
       return QT_TRANSLATE_NOOP(
           "rendo", "1 行目が \"<<## Top ##>>\" ではなく \"%1\" です。問題ファイルとして読めません");
@@ -110,5 +111,7 @@ inline const char* Message(Finding::Kind kind) {
 
 inline constexpr char kNote[] = QT_TRANSLATE_NOOP("rendo", "注意: ");
 inline constexpr char kCannotRead[] = QT_TRANSLATE_NOOP("rendo", "ファイルを読めません: %1");
+// With --verbose, for each file read: the encoding it was read in.
+inline constexpr char kReadAs[] = QT_TRANSLATE_NOOP("rendo", "%1 として読みました");
 
 }  // namespace check_words

@@ -25,6 +25,7 @@ const QString kOutput = QStringLiteral("o");
 const QString kPaper = QStringLiteral("paper");
 const QString kForce = QStringLiteral("force");
 const QString kFurigana = QStringLiteral("furigana");
+const QString kVerbose = QStringLiteral("verbose");
 
 // The worksheet command's request from its options; nothing when the paper is unknown.
 std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& parser,
@@ -64,6 +65,8 @@ void AddRendoOptions(QCommandLineParser& parser) {
   parser.addVersionOption();
   parser.addOption({kCheck, QStringLiteral("check the question files given, print what is wrong "
                                            "with them and open no window")});
+  parser.addOption({kVerbose, QStringLiteral("with --check: first say for each file which "
+                                             "encoding it was read in (UTF-8 or Shift-JIS)")});
   parser.addOption({kWorksheet, QStringLiteral("write the worksheet of each question file given "
                                                "as a PDF, as File > Print lays it out, and open "
                                                "no window: <name>.pdf in the current folder")});
@@ -128,7 +131,7 @@ int RunTerminalCommand(int argc, char** argv, QCommandLineParser& parser,
   InstallTranslations(QLocale::system().uiLanguages());
   parser.process(arguments);  // --help and --version end the program here
   QTextStream out(stdout);
-  if (!worksheet) return RunCheck(parser.positionalArguments(), out);
+  if (!worksheet) return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose));
   QTextStream err(stderr);
   const std::optional<WorksheetRequest> request = ReadWorksheetRequest(parser, err);
   return request ? RunWorksheet(*request, out, err) : 1;

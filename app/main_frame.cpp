@@ -16,6 +16,7 @@
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
+#include "app/unreadable_text.h"
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
@@ -318,6 +319,10 @@ void CMainFrame::ReportFileError(FileError kind, const std::filesystem::path& pa
   const QString text = Tr(format).arg(ShownFileName(FileNameFromBytes(path.native())),
                                       QString::fromLocal8Bit(std::strerror(error)));
   messageBox_.Show(ToCp932(text));
+}
+
+void CMainFrame::ReportUnreadableText(const std::filesystem::path&, const utf8::Fault& fault) {
+  messageBox_.ShowUtf8(UnreadableTextMessage(fault).toStdString());
 }
 
 std::optional<std::filesystem::path> CMainFrame::AskSaveAsName(const std::string& suggested) {

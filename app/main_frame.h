@@ -49,6 +49,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
 
   // DocumentHost
   void ReportFileError(FileError kind, const std::filesystem::path& path, int error) override;
+  void ReportUnreadableText(const std::filesystem::path& path, const utf8::Fault& fault) override;
   std::optional<std::filesystem::path> AskSaveAsName(const std::string& suggested) override;
   void DocumentTitleChanged(const std::string& title) override;
   void AddToRecentFileList(const std::filesystem::path& path) override;

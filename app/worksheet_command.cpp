@@ -10,9 +10,9 @@
 
 #include "app/check_words.h"
 #include "app/terminal_text.h"
+#include "app/unreadable_text.h"
 #include "app/worksheet_words.h"
-#include "doc/document_manager.h"
-#include "doc/file_bytes.h"
+#include "doc/question_file.h"
 #include "doc/same_file.h"
 #include "print/qt_pdf_printer.h"
 #include "print/worksheet_job.h"
@@ -72,9 +72,13 @@ class WorksheetWriter {
 
  private:
   void Write(const QString& file) {
-    const FileBytes bytes = ReadFileBytes(Native(file), kMaxQuestionFileBytes);
+    const QuestionFile bytes = ReadQuestionFile(Native(file), 1);
     if (bytes.status != FileBytes::Status::kRead) {
       Fail(file, Tr(check_words::kCannotRead).arg(SystemError(bytes.error)), 2);
+      return;
+    }
+    if (!bytes.faults.empty()) {
+      Fail(file, UnreadableTextMessage(bytes.faults.front()), 1);
       return;
     }
     SilentMessageBox box;

@@ -1,5 +1,7 @@
 set(RENDO_CORE_SOURCES
   text/cp932.cpp
+  text/cp932_table.cpp
+  text/utf8_text.cpp
   text/ruby.cpp
   text/ruby_layout.cpp
   text/ascii_number.cpp
@@ -7,6 +9,7 @@ set(RENDO_CORE_SOURCES
   doc/document.cpp
   doc/rendo_doc.cpp
   doc/file_bytes.cpp
+  doc/question_file.cpp
   doc/same_file.cpp
   doc/document_manager.cpp
   view/question_check.cpp
@@ -64,6 +67,7 @@ set(RENDO_UI_SOURCES
   app/main_frame.cpp
   app/rendo_app.cpp
   app/terminal_text.cpp
+  app/unreadable_text.cpp
   app/check_command.cpp
   app/worksheet_command.cpp
   app/display.cpp

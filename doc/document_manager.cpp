@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "doc/file_bytes.h"
+#include "doc/question_file.h"
 #include "doc/same_file.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +38,7 @@ bool DocumentManager::OpenDocumentFile(const fs::path& path) {
     host_.ActivateFrame();
     return true;
   }
-  FileBytes file = ReadFileBytes(full, kMaxQuestionFileBytes);
+  QuestionFile file = ReadQuestionFile(full, 1);
   // Refused before a byte is read: the shown set stays as it is.
   if (file.status == FileBytes::Status::kOpenFailed ||
       file.status == FileBytes::Status::kTooLarge) {
@@ -46,6 +46,11 @@ bool DocumentManager::OpenDocumentFile(const fs::path& path) {
                               ? DocumentHost::FileError::kCannotOpen
                               : DocumentHost::FileError::kCannotRead,
                           full, file.error);
+    return false;
+  }
+  // Nor does a file whose text the code page cannot hold change it.
+  if (!file.faults.empty()) {
+    host_.ReportUnreadableText(full, file.faults.front());
     return false;
   }
   EnterFolderOf(full);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "doc/document.h"
+#include "text/utf8_text.h"
 
 // What the document sequences ask of the windows around them.
 class DocumentHost {
@@ -14,6 +15,9 @@ class DocumentHost {
   virtual ~DocumentHost() = default;
   // The framework's own report of a file that failed; error is the errno.
   virtual void ReportFileError(FileError kind, const std::filesystem::path& path, int error) = 0;
+  // A question file saved as UTF-8 that cannot be read in the code page: the first fault.
+  virtual void ReportUnreadableText(const std::filesystem::path& path,
+                                    const utf8::Fault& fault) = 0;
   // The Save As dialog; nothing when it was cancelled.
   virtual std::optional<std::filesystem::path> AskSaveAsName(const std::string& suggested) = 0;
   // The document's name (caption) or path (recent-file list) changed.

@@ -175,12 +175,19 @@ inline constexpr char kCannotOpenFile[] =
 inline constexpr char kCannotReadFile[] =
     QT_TRANSLATE_NOOP("rendo", "ファイル %1 の読み込み中にエラーが発生しました。\n%2");
 inline constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("rendo", "%1 に印刷できません。");
+// A question file saved as UTF-8 that the code page cannot hold; %2 names the character
+// as kNamedCharacter does: itself (%1) and its code (%2).
+inline constexpr char kNamedCharacter[] = QT_TRANSLATE_NOOP("rendo", "「%1」(U+%2)");
+inline constexpr char kNotInCp932[] =
+    QT_TRANSLATE_NOOP("rendo", "%1 行目の%2は Shift-JIS で表せないため、このファイルは読めません");
+inline constexpr char kNotUtf8[] =
+    QT_TRANSLATE_NOOP("rendo", "%1 行目は UTF-8 として正しくないため、このファイルは読めません");
 inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書き込めません: %2");
 
 // The command line's own reports, for the terminal; its usage line is the same in every
 // language.
 inline constexpr char kUsage[] =
-    "Usage: rendo [--check | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] "
+    "Usage: rendo [--check [--verbose] | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] "
     "[--furigana on|off] [--force]] [--] [FILE...]";
 inline constexpr char kNoDisplay[] = QT_TRANSLATE_NOOP(
     "rendo", "rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。");

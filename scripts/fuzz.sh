@@ -11,14 +11,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" > /dev/null
 corpora="$root/../shared/corpora"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
-for target in loader drill grid bmp wav sound ruby; do
+for target in loader drill grid bmp wav sound ruby utf8; do
   seeds="$root/fuzz/corpus/$target"
   extra=""
   options=""
   case "$target" in
     bmp) extra="$corpora/bmpsuite-2.8/g $corpora/bmpsuite-2.8/b $corpora/bmpsuite-2.8/q" ;;
     wav) extra="$corpora/wav/valid $corpora/wav/invalid $corpora/wav/unsupported" ;;
-    loader) extra="$root/samples" ;;
+    loader | utf8) extra="$root/samples" ;;
     # Long lines of marks, within a time that only a linear scan of them keeps.
     ruby) options="-max_len=131072 -timeout=2" ;;
   esac

@@ -63,6 +63,8 @@ media/lesson1
 1
 <<## End ##>>
 SET
+# Its twin as today's editors save it, to show that both encodings read the same.
+iconv -f CP932 -t UTF-8 "$samples/lesson1.txt" > "$samples/lesson1-utf8.txt"
 
 picture() {  # file name, then ImageMagick drawing arguments
   name=$1

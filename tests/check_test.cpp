@@ -35,23 +35,42 @@ std::vector<CheckCase> Cases() {
        kTop + "a __\n#x#y\n1\n",
        {"6: 注意: 終わりの印 \"<<## End ##>>\" がありません。ファイルの終わりまで読みます"},
        0},
-      {"byte-order mark",
-       "\xef\xbb\xbf" + kTop,
-       {"1: ファイルの先頭にバイト順マーク (BOM) があるため、問題ファイルとして読めません。BOM "
-        "なしの Shift-JIS "
-        "(CP932) で保存してください",
-        "1: UTF-8 で保存されています。Shift-JIS (CP932) で保存してください"},
-       1,
+      {"UTF-8 with a byte-order mark",
+       "\xef\xbb\xbf" + kTop + "これは __\n#本\n1\n" + kEnd,
+       {},
+       0,
        true},
       {"UTF-8 first line",
        "これは\nT\nP\n",
-       {"1: UTF-8 で保存されています。Shift-JIS (CP932) で保存してください",
-        "1: 1 行目が \"<<## Top ##>>\" ではなく \"これは\" です。問題ファイルとして読めません"},
+       {"1: 1 行目が \"<<## Top ##>>\" ではなく \"これは\" です。問題ファイルとして読めません"},
        1,
        true},
-      {"UTF-8 text",
-       kTop + "これは __ です。\n#ペン#本\n1\n" + kEnd,
-       {"1: UTF-8 で保存されています。Shift-JIS (CP932) で保存してください"},
+      {"UTF-8 text", kTop + "これは __ です。\n#ペン#本\n1\n" + kEnd, {}, 0, true},
+      {"UTF-8 is checked in the bytes of CP932",
+       kTop + "a __\n##x#こんにちは\n1\n" + kEnd,
+       {"5: 聞き取り問題の最後の選択肢 \"こんにちは\" はちょうど 10 "
+        "バイトなので、絵のます目の指定として読まれます",
+        "5: ファイル P_01-01.wav がありません"},
+       1,
+       true},
+      {"characters that Shift-JIS cannot hold",
+       kTop + "\xf0\x9f\x98\x80 __ 𠮷\n#x#y\n1\n한\xc2\x9b\xe2\x80\xae\n",
+       {"4: 「\xf0\x9f\x98\x80」(U+1F600)は Shift-JIS で表せないため、このファイルは読めません",
+        "4: 「𠮷」(U+20BB7)は Shift-JIS で表せないため、このファイルは読めません",
+        "7: 「한」(U+D55C)は Shift-JIS で表せないため、このファイルは読めません",
+        "7: 「」(U+009B)は Shift-JIS で表せないため、このファイルは読めません",
+        "7: 「」(U+202E)は Shift-JIS で表せないため、このファイルは読めません"},
+       1,
+       true},
+      {"bytes that are not the UTF-8 a byte-order mark says",
+       "\xef\xbb\xbf" + kTop + "\x82\xa0 __\n",
+       {"4: UTF-8 として正しくないため、このファイルは読めません"},
+       1,
+       true},
+      {"UTF-16",
+       std::string("\xff\xfe<\0<\0#\0", 8),
+       {"1: UTF-16 で保存されているため、問題ファイルとして読めません。UTF-8 か Shift-JIS (CP932) "
+        "で保存してください"},
        1,
        true},
       {"another first line",
@@ -259,6 +278,22 @@ TEST_F(CheckTest, MoreThanAHundredQuestionsAndAnUnreadableFile) {
     EXPECT_TRUE(output.startsWith(Path("") + QString::fromUtf8(shown) + QStringLiteral(":1: ")))
         << output.toStdString();
   }
+}
+
+// --verbose names the encoding that each file was read in, and it is no finding.
+TEST_F(CheckTest, VerboseSaysWhichEncodingItRead) {
+  const std::string set = kTop + "これは __\n#本\n1\n" + kEnd;
+  const QStringList files{Write("sjis.txt", ToCp932(QString::fromStdString(set))),
+                          Write("utf8.txt", set), Write("bom.txt", "\xef\xbb\xbf" + set),
+                          Write("ascii.txt", kTop + "a __\n#b\n1\n" + kEnd)};
+  QString output;
+  QTextStream out(&output);
+  EXPECT_EQ(RunCheck(files, out, true), 0);
+  const QString read = QString::fromUtf8(" として読みました\n");
+  EXPECT_EQ(output, files[0] + QStringLiteral(": Shift-JIS (CP932)") + read + files[1] +
+                        QStringLiteral(": UTF-8") + read + files[2] +
+                        QStringLiteral(": UTF-8 (BOM)") + read + files[3] +
+                        QStringLiteral(": Shift-JIS (CP932)") + read);
 }
 
 }  // namespace

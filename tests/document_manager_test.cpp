@@ -19,6 +19,9 @@ class FakeHost : public DocumentHost {
   void ReportFileError(FileError kind, const fs::path& path, int) override {
     errors.push_back({kind, path});
   }
+  void ReportUnreadableText(const fs::path&, const utf8::Fault& fault) override {
+    faults.push_back(fault);
+  }
   std::optional<fs::path> AskSaveAsName(const std::string& suggested) override {
     asked.push_back(suggested);
     return nextSaveAsName;
@@ -29,6 +32,7 @@ class FakeHost : public DocumentHost {
   void InitialUpdate() override { ++initialUpdates; }
 
   std::vector<std::pair<FileError, fs::path>> errors;
+  std::vector<utf8::Fault> faults;
   std::vector<std::string> asked;
   std::optional<fs::path> nextSaveAsName;
   std::string title;
@@ -99,6 +103,31 @@ TEST_F(DocumentManagerTest, WhatIsNoQuestionFileIsRefusedUnread) {
     EXPECT_EQ(host.initialUpdates, 1) << path;
   }
   EXPECT_FALSE(fifo.Blocked());
+}
+
+// A UTF-8 file with a character that CP932 cannot hold is refused as a whole, with the line
+// and the character, before anything changes; its other forms open as usual.
+TEST_F(DocumentManagerTest, TextTheCodePageCannotHoldIsRefusedBeforeAnythingChanges) {
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("set.txt", kSet)));
+  fs::create_directory(folder.path() / "utf8");
+  const std::string kanji = "\xe5\x90\x89";  // 吉, which CP932 holds; 𠮷 it does not
+  const std::string top = "<<## Top ##>>\r\nTitle\r\nmedia/set\r\nq " + kanji;
+  const fs::path refused = Write("utf8/refused.txt", top + " __\r\n\xf0\xa0\xae\xb7 __\n#a\n1\n");
+  EXPECT_FALSE(manager.OpenDocumentFile(refused));
+  EXPECT_EQ(host.faults,
+            (std::vector<utf8::Fault>{{utf8::Fault::Kind::kNotInCp932, 5, U'\U00020BB7'}}));
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_TRUE(box.shown.empty());
+  EXPECT_EQ(doc.m_strTitle, "Title");
+  EXPECT_EQ(doc.m_strQuestion[1], "q __\r\n");
+  EXPECT_EQ(host.title, "set.txt");
+  EXPECT_EQ(host.recent, std::vector<fs::path>{folder.path() / "set.txt"});
+  EXPECT_EQ(host.initialUpdates, 1);
+  EXPECT_EQ(fs::current_path(), folder.path());
+
+  ASSERT_TRUE(manager.OpenDocumentFile(Write("utf8/read.txt", top + " __\r\n#a\n1\n")));
+  EXPECT_EQ(doc.m_strQuestion[1], "q \x8b\x67 __\r\n");
+  EXPECT_EQ(host.faults.size(), 1u);
 }
 
 TEST_F(DocumentManagerTest, InputErrorEmptiesTheDocumentWithoutUpdatingTheView) {

@@ -15,10 +15,15 @@
                       "解答箇所を示す' __'(半角空白＋半角アンダーバー２個)が１つもありません！"),
 };
 
+// Any other text is shown as it stands.
 void QtMessageBox::Show(const std::string& text) {
-  // Any other text is shown as it stands.
-  const QString shown = Tr(FromCp932(text).toUtf8().constData());
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ui_words::kAppName), shown,
+  ShowText(Tr(FromCp932(text).toUtf8().constData()));
+}
+
+void QtMessageBox::ShowUtf8(const std::string& text) { ShowText(QString::fromStdString(text)); }
+
+void QtMessageBox::ShowText(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(ui_words::kAppName), text,
                   QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);  // it may name a file
   box.exec();

@@ -10,7 +10,10 @@ class QtMessageBox : public MessageBox {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
   void Show(const std::string& text) override;
+  void ShowUtf8(const std::string& text) override;
 
  private:
+  void ShowText(const QString& text);
+
   QPointer<QWidget> parent_;
 };

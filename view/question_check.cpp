@@ -42,29 +42,8 @@ class LineRecorder : public LoadListener {
   int endMarker = 0;
 };
 
-bool HasByteOrderMark(std::string_view bytes) {
-  return bytes.starts_with("\xef\xbb\xbf") || bytes.starts_with("\xff\xfe") ||
-         bytes.starts_with("\xfe\xff");
-}
-
-// Valid UTF-8 with at least one character beyond ASCII: Shift-JIS text almost never is.
-bool IsUtf8Text(std::string_view bytes) {
-  bool beyondAscii = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int length = lead < 0x80                    ? 1
-                       : lead >= 0xC2 && lead <= 0xDF ? 2
-                       : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                      : 0;
-    if (length == 0 || i + length > bytes.size()) return false;
-    for (int k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    }
-    beyondAscii = beyondAscii || length > 1;
-    i += static_cast<std::size_t>(length);
-  }
-  return beyondAscii;
+bool HasUtf16ByteOrderMark(std::string_view bytes) {
+  return bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff");
 }
 
 int CountLines(std::string_view bytes) {
@@ -79,19 +58,26 @@ bool IsClosingMark(char c) { return c == '.' || c == ',' || c == '?' || c == '!'
 
 class FileChecker {
  public:
-  FileChecker(std::string_view bytes, MediaLookup& media) : bytes_(bytes), media_(media) {}
+  FileChecker(const QuestionFile& file, MediaLookup& media)
+      : file_(file), bytes_(file.bytes), media_(media) {}
 
   std::vector<Finding> Check() {
-    if (HasByteOrderMark(bytes_)) Add(1, Kind::kByteOrderMark);
-    if (IsUtf8Text(bytes_)) Add(1, Kind::kUtf8Text);
+    // A file that cannot be turned into CP932 is not read at all.
+    for (const utf8::Fault& fault : file_.faults) {
+      const bool inCp932 = fault.kind == utf8::Fault::Kind::kNotInCp932;
+      Add(fault.line, inCp932 ? Kind::kNotInCp932 : Kind::kNotUtf8).a =
+          static_cast<int>(fault.character);
+    }
+    if (!file_.faults.empty()) return findings_;
+    if (HasUtf16ByteOrderMark(bytes_)) {
+      Add(1, Kind::kUtf16);
+      return findings_;
+    }
     LineReader first(bytes_);
     std::string_view line;
     first.ReadString(line);
     if (line != kStartMarker) {
-      // A marker behind a byte-order mark is told by the mark's own finding.
-      const bool markedMarker = HasByteOrderMark(bytes_) && line.ends_with(kStartMarker) &&
-                                line.size() <= kStartMarker.size() + 3;
-      if (!markedMarker) Add(1, Kind::kNoStartMarker).text = line.substr(0, 40);
+      Add(1, Kind::kNoStartMarker).text = line.substr(0, 40);
       return findings_;
     }
     Archive archive = Archive::ForLoading(bytes_);
@@ -359,6 +345,7 @@ class FileChecker {
     return file && DecodeBmp(file->info, file->bits).has_value();
   }
 
+  const QuestionFile& file_;
   std::string_view bytes_;
   MediaLookup& media_;
   SilentMessageBox box_;
@@ -372,6 +359,6 @@ class FileChecker {
 
 }  // namespace
 
-std::vector<Finding> CheckQuestionFile(std::string_view bytes, MediaLookup& media) {
-  return FileChecker(bytes, media).Check();
+std::vector<Finding> CheckQuestionFile(const QuestionFile& file, MediaLookup& media) {
+  return FileChecker(file, media).Check();
 }

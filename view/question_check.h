@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "doc/question_file.h"
 #include "media/media_files.h"
 
 // The media files of a set as the checker looks for them.
@@ -20,8 +21,9 @@ class MediaLookup : public MediaFiles {
 // drill's own rules.
 struct Finding {
   enum class Kind {
-    kByteOrderMark,
-    kUtf8Text,
+    kUtf16,          // a UTF-16 byte-order mark
+    kNotInCp932,     // a: the character, saved as UTF-8, that CP932 cannot hold
+    kNotUtf8,        // bytes that are not the UTF-8 that a byte-order mark says
     kNoStartMarker,  // text: the first line
     kEmptyMediaPrefix,
     kNoEndMarker,  // a note
@@ -64,4 +66,5 @@ struct Finding {
 // A file's findings past this many are told as one more line that counts them.
 inline constexpr int kMaxFindings = 100;
 
-std::vector<Finding> CheckQuestionFile(std::string_view bytes, MediaLookup& media);
+// The file as it was read: every fault of a UTF-8 file is a finding.
+std::vector<Finding> CheckQuestionFile(const QuestionFile& file, MediaLookup& media);

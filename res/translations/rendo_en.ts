@@ -216,14 +216,6 @@ Toggle Furigana</translation>
         <translation>Cannot print to %1.</translation>
     </message>
     <message>
-        <source>ファイルの先頭にバイト順マーク (BOM) があるため、問題ファイルとして読めません。BOM なしの Shift-JIS (CP932) で保存してください</source>
-        <translation>The file begins with a byte-order mark (BOM), so it cannot be read as a question file. Save it as Shift-JIS (CP932) without a BOM</translation>
-    </message>
-    <message>
-        <source>UTF-8 で保存されています。Shift-JIS (CP932) で保存してください</source>
-        <translation>The file is saved as UTF-8. Save it as Shift-JIS (CP932)</translation>
-    </message>
-    <message>
         <source>1 行目が &quot;&lt;&lt;## Top ##&gt;&gt;&quot; ではなく &quot;%1&quot; です。問題ファイルとして読めません</source>
         <translation>Line 1 is &quot;%1&quot;, not &quot;&lt;&lt;## Top ##&gt;&gt;&quot;. The file cannot be read as a question file</translation>
     </message>
@@ -414,8 +406,36 @@ Actual Size</translation>
         <translation>A blank &quot; __&quot; is in a reading or in the text it stands over. It is shown as written, so that the blank stays visible</translation>
     </message>
     <message>
+        <source>UTF-16 で保存されているため、問題ファイルとして読めません。UTF-8 か Shift-JIS (CP932) で保存してください</source>
+        <translation>The file is saved as UTF-16 and cannot be read as a question file. Save it as UTF-8 or Shift-JIS (CP932)</translation>
+    </message>
+    <message>
+        <source>%1は Shift-JIS で表せないため、このファイルは読めません</source>
+        <translation>%1 cannot be written in Shift-JIS, so the file cannot be read</translation>
+    </message>
+    <message>
+        <source>UTF-8 として正しくないため、このファイルは読めません</source>
+        <translation>This is not valid UTF-8, so the file cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 として読みました</source>
+        <translation>Read as %1</translation>
+    </message>
+    <message>
+        <source>「%1」(U+%2)</source>
+        <translation>“%1” (U+%2)</translation>
+    </message>
+    <message>
+        <source>%1 行目の%2は Shift-JIS で表せないため、このファイルは読めません</source>
+        <translation>%2 on line %1 cannot be written in Shift-JIS, so this file cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 行目は UTF-8 として正しくないため、このファイルは読めません</source>
+        <translation>Line %1 is not valid UTF-8, so this file cannot be read.</translation>
+    </message>
+    <message>
         <source>ほかに %1 件あります (この行から後の分は表示していません)</source>
-        <translation>%1 more (from this line on, they are not listed)</translation>
+        <translation>%1 more findings (those from this line on are not shown)</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,141 @@
+// The rule that decides a question file's encoding, and the turning of UTF-8 into CP932.
+#include "text/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+using utf8::Encoding;
+using utf8::Fault;
+
+struct RuleCase {
+  const char* name;
+  std::string bytes;
+  Encoding expected;
+};
+
+const std::string kLongAscii = "<<## Top ##>>\r\nTitle\r\n";  // past the eight-byte steps
+
+const RuleCase kRuleCases[] = {
+    {"empty", "", Encoding::kCp932},
+    {"ASCII alone is the same in both", kLongAscii + "\\~", Encoding::kCp932},
+    {"byte-order mark",
+     "\xef\xbb\xbf"
+     "abc",
+     Encoding::kUtf8WithMark},
+    {"byte-order mark over bytes that are not UTF-8", "\xef\xbb\xbf\x82\xa0",
+     Encoding::kUtf8WithMark},
+    {"kana", kLongAscii + "\xe3\x81\x82", Encoding::kUtf8},
+    {"two-byte and four-byte forms", "\xc2\xa2 \xf0\x9f\x98\x80", Encoding::kUtf8},
+    {"largest character", "\xf4\x8f\xbf\xbf", Encoding::kUtf8},
+    {"Shift-JIS kana", kLongAscii + "\x82\xa0", Encoding::kCp932},
+    {"Shift-JIS after UTF-8", "\xe3\x81\x82\x82\xa0", Encoding::kCp932},
+    {"Shift-JIS after a character CP932 lacks", "\xf0\x9f\x98\x80\x82\xa0", Encoding::kCp932},
+    {"overlong two bytes", "\xc0\xaf", Encoding::kCp932},
+    {"overlong three bytes", "\xe0\x80\xaf", Encoding::kCp932},
+    {"overlong four bytes", "\xf0\x80\x80\xaf", Encoding::kCp932},
+    {"surrogate", "\xed\xa0\x80", Encoding::kCp932},
+    {"past U+10FFFF", "\xf4\x90\x80\x80", Encoding::kCp932},
+    {"lead byte F5", "\xf5\x80\x80\x80", Encoding::kCp932},
+    {"lone continuation byte", "a\x80", Encoding::kCp932},
+    {"cut short at the end", kLongAscii + "\xe3\x81", Encoding::kCp932},
+    {"continuation missing",
+     "\xe3\x81"
+     "a",
+     Encoding::kCp932},
+    // The rule's one edge: CP932 bytes (縺 and a lead byte) that happen to be UTF-8 (あ).
+    {"CP932 that happens to be UTF-8", "\xe3\x81\x82", Encoding::kUtf8},
+};
+
+class RuleTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleTest, DecidesOncePerFile) {
+  std::string bytes = GetParam().bytes;
+  const std::string before = bytes;
+  const utf8::Turned turned = utf8::ToCp932(bytes, 1);
+  EXPECT_EQ(turned.encoding, GetParam().expected);
+  if (turned.encoding == Encoding::kCp932) {
+    EXPECT_EQ(bytes, before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RuleTest, testing::ValuesIn(kRuleCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+});
+
+struct Converted {
+  std::string bytes;
+  std::vector<Fault> faults;
+  bool operator==(const Converted&) const = default;
+};
+
+void PrintTo(const Converted& c, std::ostream* os) {
+  *os << testing::PrintToString(c.bytes);
+  for (const Fault& f : c.faults) {
+    *os << " [" << static_cast<int>(f.kind) << " line " << f.line << " U+" << std::hex
+        << static_cast<unsigned>(f.character) << std::dec << "]";
+  }
+}
+
+Converted Convert(std::string bytes, std::size_t maxFaults = 100) {
+  utf8::Turned turned = utf8::ToCp932(bytes, maxFaults);
+  return {turned.faults.empty() ? bytes : "", turned.faults};
+}
+
+Fault NotInCp932(int line, char32_t c) { return {Fault::Kind::kNotInCp932, line, c}; }
+
+TEST(ToCp932Test, CharactersTakeTheirCp932Codes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xe3\x81\x82\xe6\xbc\xa2", "\x82\xa0\x8a\xbf"},  // あ漢
+      {"\xef\xbd\xb1", "\xb1"},                          // half-width ｱ: one byte
+      {"\xe2\x91\xa0\xe2\x85\xa0", "\x87\x40\x87\x54"},  // ①Ⅰ in the NEC row
+      {"\xe9\xab\x99", "\xfb\xfc"},                      // 髙 in the IBM rows
+      {"\xee\x80\x80", "\xf0\x40"},                      // the first user-defined code
+      {"\xef\xbf\xa2\xe2\x88\xb5", "\x81\xca\x81\xe6"},  // ￢∵ take the first of their codes
+      // The characters editors write for CP932's own: 〜 − ‖ ¢ £ ¬ —
+      {"\xe3\x80\x9c\xe2\x88\x92\xe2\x80\x96\xc2\xa2\xc2\xa3\xc2\xac\xe2\x80\x94",
+       "\x81\x60\x81\x7c\x81\x61\x81\x91\x81\x92\x81\xca\x81\x5c"},
+      // ASCII and line ends stay; the byte-order mark goes.
+      {"\xef\xbb\xbf\\~\r\n\r\n\x7f\x1a\x1c\x00\xe3\x81\x82"
+       "abcdefghijklmnop\n"s,
+       "\\~\r\n\r\n\x7f\x1a\x1c\x00\x82\xa0"
+       "abcdefghijklmnop\n"s},
+  };
+  for (const auto& [utf8Text, cp932Text] : cases) {
+    EXPECT_EQ(Convert(utf8Text), (Converted{cp932Text, {}})) << utf8Text;
+  }
+}
+
+// Each character that CP932 cannot hold, on the line where the loader reads it; ¥ and ‾,
+// which glibc writes as \ and ~, are among them.
+TEST(ToCp932Test, CharactersOutsideCp932AreFaultsWithTheirLines) {
+  const std::string text =
+      "\xf0\x9f\x98\x80 a\n"         // 😀, line 1
+      "\xf0\xa0\xae\xb7\r\n"         // 𠮷, line 2
+      "\xed\x95\x9c\r"               // 한, line 3, a lone CR ends it
+      "\xc2\xa5\xe2\x80\xbe\r\n"     // ¥ ‾, line 4
+      "\xe3\x81\x82\xc2\x80\n\r\n";  // あ and U+0080, line 5
+  EXPECT_EQ(Convert(text), (Converted{"",
+                                      {NotInCp932(1, U'\U0001F600'), NotInCp932(2, U'\U00020BB7'),
+                                       NotInCp932(3, U'\uD55C'), NotInCp932(4, U'\u00A5'),
+                                       NotInCp932(4, U'\u203E'), NotInCp932(5, U'\u0080')}}));
+  EXPECT_EQ(Convert(text, 2).faults.size(), 2u);
+  // A CR, a character that is dropped, then an LF are two line ends, as in the file.
+  EXPECT_EQ(Convert("a\r\xf0\x9f\x98\x80\n\xf0\x9f\x98\x80").faults,
+            (std::vector<Fault>{NotInCp932(2, U'\U0001F600'), NotInCp932(3, U'\U0001F600')}));
+}
+
+TEST(ToCp932Test, BytesAfterAByteOrderMarkThatAreNotUtf8StopTheTurning) {
+  EXPECT_EQ(Convert("\xef\xbb\xbf<<## Top ##>>\nT\n\x82\xa0\n\xf0\x9f\x98\x80").faults,
+            (std::vector<Fault>{{Fault::Kind::kNotUtf8, 3, 0}}));
+}
+
+}  // namespace

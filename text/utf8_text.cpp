@@ -1,0 +1,147 @@
+#include "text/utf8_text.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "text/cp932_table.h"
+
+namespace utf8 {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+// Whether the eight bytes at p are all ASCII.
+bool AsciiWord(const unsigned char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080u) == 0;
+}
+
+// The length of the strict UTF-8 sequence at p (lead byte 0x80 or more) and its character;
+// 0 when the bytes are no such sequence: the shortest form only, no surrogates, nothing past
+// U+10FFFF. Three bytes, the kana and kanji, are tried first.
+inline std::size_t Decode(const unsigned char* p, std::size_t left, char32_t& character) {
+  const unsigned lead = p[0];
+  if ((lead & 0xF0) == 0xE0) {
+    if (left < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return 0;
+    const char32_t c = (lead & 0x0F) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+    if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    character = c;
+    return 3;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    if (left < 2 || (p[1] & 0xC0) != 0x80 || lead < 0xC2) return 0;
+    character = (lead & 0x1F) << 6 | (p[1] & 0x3Fu);
+    return 2;
+  }
+  if ((lead & 0xF8) == 0xF0) {
+    if (left < 4 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80 || (p[3] & 0xC0) != 0x80) {
+      return 0;
+    }
+    const char32_t c =
+        (lead & 0x07) << 18 | (p[1] & 0x3Fu) << 12 | (p[2] & 0x3Fu) << 6 | (p[3] & 0x3Fu);
+    if (c < 0x10000 || c > 0x10FFFF) return 0;
+    character = c;
+    return 4;
+  }
+  return 0;
+}
+
+// Counts lines as the line reader ends them: at LF, CR LF or a lone CR.
+class LineCounter {
+ public:
+  explicit LineCounter(const unsigned char* text) : text_(text) {}
+  // The line of position, which is not before the one asked last.
+  int LineAt(std::size_t position) {
+    for (; counted_ < position; ++counted_) {
+      const unsigned char c = text_[counted_];
+      if (c == '\n' || (c == '\r' && (counted_ + 1 == position || text_[counted_ + 1] != '\n'))) {
+        ++line_;
+      }
+    }
+    return line_;
+  }
+
+ private:
+  const unsigned char* text_;
+  std::size_t counted_ = 0;
+  int line_ = 1;
+};
+
+// The position of the first byte of 0x80 or more at or after from, or size.
+std::size_t EndOfAscii(const unsigned char* p, std::size_t from, std::size_t size) {
+  for (; from + 32 <= size; from += 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, p + from, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) != 0) break;
+  }
+  while (from + 8 <= size && AsciiWord(p + from)) from += 8;
+  while (from < size && p[from] < 0x80) ++from;
+  return from;
+}
+
+}  // namespace
+
+Turned ToCp932(std::string& bytes, std::size_t maxFaults) {
+  Turned turned;
+  const bool marked = bytes.starts_with(kByteOrderMark);
+  const unsigned char* __restrict p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  const std::size_t begin = marked ? kByteOrderMark.size() : 0;
+  // ASCII is the same in both, so a file of ASCII alone, or one that is not UTF-8 from its
+  // first other byte (as CP932 text is), costs no copy.
+  std::size_t in = EndOfAscii(p, begin, size);
+  if (in == size && !marked) return turned;
+  // CP932 never takes more bytes than UTF-8 for a character. The text is written apart from
+  // the file's bytes, which stay as they are when they turn out not to be UTF-8; pages of
+  // it that are never written cost nothing.
+  std::unique_ptr<unsigned char[]> buffer(new unsigned char[size - begin + 1]);
+  unsigned char* __restrict text = buffer.get();
+  std::memcpy(text, p + begin, in - begin);
+  std::size_t out = in - begin;
+  LineCounter lines(text);
+  const std::uint16_t* const codes = cp932::CodesOfCharacters().data();
+  constexpr char32_t kCodes = std::tuple_size_v<cp932::CodeTable>;
+  bool writing = true;  // until maxFaults; after that the rest is only checked to be UTF-8
+  while (in < size) {
+    if (in + 8 <= size && AsciiWord(p + in)) {
+      if (writing) std::memcpy(text + out, p + in, 8);
+      in += 8;
+      out += 8;
+      continue;
+    }
+    if (p[in] < 0x80) {
+      if (writing) text[out] = p[in];
+      ++in;
+      ++out;
+      continue;
+    }
+    char32_t character = 0;
+    const std::size_t length = Decode(p + in, size - in, character);
+    if (length == 0) {
+      if (!marked) return Turned{};
+      turned.faults.push_back({Fault::Kind::kNotUtf8, lines.LineAt(out), 0});
+      break;
+    }
+    in += length;
+    if (!writing) continue;
+    const std::uint16_t code = character < kCodes ? codes[character] : 0;
+    if (code == 0) {
+      // Only ASCII ends a line, and the lines so far are in the written text.
+      turned.faults.push_back({Fault::Kind::kNotInCp932, lines.LineAt(out), character});
+      writing = turned.faults.size() < maxFaults;
+      if (!writing && marked) break;
+    } else if (code < 0x100) {
+      text[out++] = static_cast<unsigned char>(code);
+    } else {
+      text[out++] = static_cast<unsigned char>(code >> 8);
+      text[out++] = static_cast<unsigned char>(code);
+    }
+  }
+  turned.encoding = marked ? Encoding::kUtf8WithMark : Encoding::kUtf8;
+  if (turned.faults.empty()) bytes.assign(reinterpret_cast<const char*>(text), out);
+  return turned;
+}
+
+}  // namespace utf8
