@@ -20,6 +20,13 @@ class RubyTextEdit : public QPlainTextEdit {
   // What a screen reader reads: the bases, each reading after its base in full-width
   // parentheses while readings are shown.
   const QString& SpokenText() const { return spoken_; }
+  // Where character offset of SpokenText() is drawn, in widget coordinates: a base's
+  // character where it stands, a reading's character where it stands in its reading, a
+  // parenthesis as an empty box at its reading's edge. Empty out of range.
+  QRect SpokenCharacterRect(int offset) const;
+  // The offset of SpokenText() drawn at a point in widget coordinates: the character under
+  // it, or the nearest one on its line; -1 outside the widget.
+  int SpokenOffsetAt(QPoint point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,16 +37,26 @@ class RubyTextEdit : public QPlainTextEdit {
     int block;  // of the line it stands over
     int start, end;
     QString text;
+    int spoken;  // the offset of its opening parenthesis in the spoken text
+  };
+  // What a character of SpokenText() stands for: a document position, or a reading and
+  // an index in it (-1 for its opening parenthesis, its length for the closing one).
+  struct SpokenPlace {
+    int reading;  // -1 for a document position
+    int index;
   };
   void Render();
   void MarkReadingLines(const std::vector<int>& numbers);
   QFont ReadingFont() const;
+  // The box that a reading is drawn in, and the text drawn inside it, in viewport
+  // coordinates.
+  QRectF ReadingArea(const Reading& reading) const;
+  QRect ReadingTextRect(const Reading& reading) const;
 
   std::string source_;
   bool show_ = true;
   std::vector<Reading> readings_;
   QString spoken_;
+  std::vector<SpokenPlace> spokenPlaces_;  // one per character of spoken_
+  std::vector<int> spokenAtPosition_;      // the spoken offset of each document position
 };
-
-// Lets screen readers reach SpokenText(); installed once for the program.
-void InstallRubyTextAccessibility();
