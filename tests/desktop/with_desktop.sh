@@ -1,0 +1,33 @@
+#!/bin/sh
+# Runs a command on a desktop of its own, as a screen reader's user has one: an X server,
+# a session bus, and the accessibility bus with its registry, switched on. Exits 77 (the
+# test is skipped) when a tool for that is not installed.
+for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+display=""
+for n in $(seq 70 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=$n
+    break
+  fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2> /dev/null' EXIT INT TERM
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.05
+done
+export DISPLAY=":$display"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# The bus launcher starts on the first call and starts the registry.
+dbus-run-session -- sh -c '
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true > /dev/null || exit 1
+  exec "$@"' sh "$@"
