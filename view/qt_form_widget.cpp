@@ -23,6 +23,7 @@
 #include "view/qt_announcer.h"
 #include "view/qt_choice_button.h"
 #include "view/qt_choice_keys.h"
+#include "view/qt_form_text_accessible.h"
 #include "view/qt_ruby_text_edit.h"
 #include "view/rendo_view.h"
 #include "view/zoom.h"
@@ -103,7 +104,7 @@ void FormWidget::CreateControls() {
         break;
       }
       case ControlKind::kStaticText: {
-        auto* label = new QLabel(this);
+        auto* label = new FormLabel(this);
         label->setTextFormat(Qt::PlainText);  // file text is shown as it stands
         control = label;
         break;
@@ -117,7 +118,7 @@ void FormWidget::CreateControls() {
         break;
       }
       case ControlKind::kRightAlignedEdit: {
-        auto* edit = new QLineEdit(this);
+        auto* edit = new FormLineEdit(this);
         edit->setReadOnly(true);
         edit->setFrame(false);
         edit->setAlignment(Qt::AlignRight);

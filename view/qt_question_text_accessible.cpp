@@ -5,60 +5,14 @@
 #include <QSet>
 #include <QTextCursor>
 #include <algorithm>
-#include <vector>
 
 #include "view/qt_ruby_text_edit.h"
+#include "view/qt_text_boundaries.h"
 
 namespace {
 
-// The kinds of character that a word of Japanese text runs over.
-enum class Script { kKanji, kHiragana, kKatakana, kAlphanumeric, kSpace, kOther };
-
-Script ScriptOf(QChar c) {
-  const char16_t u = c.unicode();
-  if (c.isSpace()) return Script::kSpace;
-  if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || c.isSurrogate() ||
-      u == 0x3005 || u == 0x3006 || u == 0x30F6) {
-    return Script::kKanji;  // 々 〆 ヶ with the ideographs
-  }
-  if (u >= 0x3041 && u <= 0x309F) return Script::kHiragana;
-  if ((u >= 0x30A0 && u <= 0x30FF) || (u >= 0xFF66 && u <= 0xFF9F)) return Script::kKatakana;
-  if (c.isLetterOrNumber()) return Script::kAlphanumeric;
-  return Script::kOther;
-}
-
 // The edits whose text is being laid out anew.
 QSet<const QObject*> g_changing;
-
-bool IsKana(Script script) { return script == Script::kHiragana || script == Script::kKatakana; }
-
-// Where the words of text start, and its length last. A word is a run of one script (the
-// prolonged sound mark ー goes with the kana before it), a mark on its own, and the spaces
-// after it; a reading in parentheses goes with the kanji before it.
-std::vector<int> WordStarts(const QString& text) {
-  std::vector<int> starts;
-  const int size = static_cast<int>(text.size());
-  int i = 0;
-  while (i < size) {
-    starts.push_back(i);
-    const Script script = ScriptOf(text[i]);
-    ++i;
-    if (script != Script::kOther && script != Script::kSpace) {
-      while (i < size &&
-             (ScriptOf(text[i]) == script || (IsKana(script) && text[i] == QChar(0x30FC)))) {
-        ++i;
-      }
-    }
-    if (script == Script::kKanji && i < size && text[i] == QChar(0xFF08)) {
-      int close = i + 1;
-      while (close < size && IsKana(ScriptOf(text[close]))) ++close;
-      if (close > i + 1 && close < size && text[close] == QChar(0xFF09)) i = close + 1;
-    }
-    while (i < size && text[i].isSpace() && text[i] != QLatin1Char('\n')) ++i;
-  }
-  starts.push_back(size);
-  return starts;
-}
 
 // The question text as a screen reader is told it: the edit's name and state, and a text
 // interface over its spoken text whose geometry comes from the edit.
@@ -129,24 +83,15 @@ class QuestionTextAccessible : public QAccessibleWidget, public QAccessibleTextI
 
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                        int* end) const override {
-    if (type != QAccessible::WordBoundary) {
-      return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
-    }
-    return Word(offset, 0, start, end);
+    return TextPiece(Spoken(), offset, type, 0, start, end);
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                            int* end) const override {
-    if (type != QAccessible::WordBoundary) {
-      return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
-    }
-    return Word(offset, -1, start, end);
+    return TextPiece(Spoken(), offset, type, -1, start, end);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                           int* end) const override {
-    if (type != QAccessible::WordBoundary) {
-      return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
-    }
-    return Word(offset, 1, start, end);
+    return TextPiece(Spoken(), offset, type, 1, start, end);
   }
 
  private:
@@ -164,7 +109,8 @@ class QuestionTextAccessible : public QAccessibleWidget, public QAccessibleTextI
     const int size = characterCount();
     const bool atEnd = offset >= size;
     const QRect box = edit_->SpokenCharacterRect(std::clamp(atEnd ? size - 1 : offset, 0, size));
-    const QPoint at = atEnd ? QPoint(box.right() + 1, box.center().y()) : box.topLeft();
+    // Nearer the character's left edge than its right, or past the last character.
+    const QPoint at(atEnd ? box.right() + 1 : box.left() + box.width() / 4, box.center().y());
     return edit_->cursorForPosition(at - edit_->viewport()->pos()).position();
   }
   void Select(int start, int end) {
@@ -172,23 +118,6 @@ class QuestionTextAccessible : public QAccessibleWidget, public QAccessibleTextI
     cursor.setPosition(PositionOf(start));
     cursor.setPosition(PositionOf(end), QTextCursor::KeepAnchor);
     edit_->setTextCursor(cursor);
-  }
-
-  // The word at offset, or the one before (step -1) or after it (step 1).
-  QString Word(int offset, int step, int* start, int* end) const {
-    const std::vector<int> starts = WordStarts(Spoken());
-    const int size = characterCount();
-    const int at = static_cast<int>(
-        std::upper_bound(starts.begin(), starts.end(), std::clamp(offset, 0, size)) -
-        starts.begin() - 1);
-    const int word = std::min(at, static_cast<int>(starts.size()) - 2) + step;
-    if (size == 0 || word < 0 || word + 1 >= static_cast<int>(starts.size())) {
-      *start = *end = -1;
-      return {};
-    }
-    *start = starts[word];
-    *end = starts[word + 1];
-    return Spoken().mid(*start, *end - *start);
   }
 
   RubyTextEdit* edit_;
