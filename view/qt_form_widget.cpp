@@ -164,8 +164,8 @@ void FormWidget::CreateControls() {
 }
 
 // Every text control takes the focus, so that a screen reader's review reaches it: the
-// question text first, then the choices and buttons, then the title, score and number. The
-// keys of the drill work wherever the focus is.
+// question text first, then the choices and buttons, then the title, score and number.
+// Being read-only, they leave the drill's keys to the form.
 void FormWidget::MakeTextControlsReachable() {
   auto* question = qobject_cast<QPlainTextEdit*>(controls_.at(IDC_QUESTION_TEXT));
   question->setTabChangesFocus(true);
