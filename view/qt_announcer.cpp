@@ -6,21 +6,25 @@
 
 namespace {
 
-QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("Announcer") || !object->isWidgetType()) return nullptr;
+constexpr std::size_t kKeptAnnouncements = 3;
+
+QAccessibleInterface* AnnouncementFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("Announcement")) return nullptr;
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
 }  // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  static const bool installed = (QAccessible::installFactory(AnnouncerFactory), true);
+Announcement::Announcement(QWidget* parent, const QString& text) : QWidget(parent) {
+  static const bool installed = (QAccessible::installFactory(AnnouncementFactory), true);
   Q_UNUSED(installed);
+  setAccessibleName(text);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(0, 0);
-  hide();
 }
+
+Announcer::Announcer(QWidget* over) : QObject(over), over_(over) {}
 
 void Announcer::Say(const QString& text) {
   if (text.isEmpty()) return;
@@ -30,8 +34,12 @@ void Announcer::Say(const QString& text) {
 }
 
 void Announcer::Flush() {
-  hide();
-  setAccessibleName(pending_);
+  auto* announcement = new Announcement(over_, pending_);
   pending_.clear();
-  show();
+  announcement->show();
+  said_.emplace_back(announcement);
+  while (said_.size() > kKeptAnnouncements) {
+    delete said_.front();
+    said_.pop_front();
+  }
 }

@@ -1,6 +1,7 @@
 #include "view/qt_form_text_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QLocale>
 #include <algorithm>
 
 #include "view/qt_text_boundaries.h"
@@ -92,10 +93,12 @@ class FormTextAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return std::min(offset, static_cast<int>(text.size()) - 1);
   }
   void scrollToSubstring(int, int) override {}
+  // One run over the whole text, in the language of the form, so that a screen reader
+  // reads it with that language's voice.
   QString attributes(int, int* start, int* end) const override {
     *start = 0;
     *end = characterCount();
-    return {};
+    return QStringLiteral("language:%1;").arg(widget()->locale().bcp47Name());
   }
 
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,

@@ -243,8 +243,6 @@ void FormWidget::BlankFilled(const std::string& caption, bool right) {
                         : said + QLatin1Char(' ') + QString::fromUtf8(ui_words::kSpokenWrong));
 }
 
-QString FormWidget::LastSaid() const { return announcer_->accessibleName(); }
-
 // Outside a paint event the picture waits for the repaint that the view has asked for.
 void FormWidget::Draw(const Picture& picture) {
   if (painter_ == nullptr) {

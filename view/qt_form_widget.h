@@ -52,8 +52,6 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void ShrinkFrameToForm() override;
   void QuestionShown() override;
   void BlankFilled(const std::string& caption, bool right) override;
-  // What the form last said to the screen reader.
-  QString LastSaid() const;
 
   // PictureSurface
   void Draw(const Picture& picture) override;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLocale>
 #include <QSet>
 #include <QTextCursor>
 #include <algorithm>
@@ -74,11 +75,13 @@ class QuestionTextAccessible : public QAccessibleWidget, public QAccessibleTextI
     setCursorPosition(start);
     edit_->ensureCursorVisible();
   }
-  // One run with no attributes over the whole text.
+
+  // One run over the whole text, in the language of the form, so that a screen reader
+  // reads it with that language's voice.
   QString attributes(int, int* start, int* end) const override {
     *start = 0;
     *end = characterCount();
-    return {};
+    return QStringLiteral("language:%1;").arg(edit_->locale().bcp47Name());
   }
 
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,

@@ -8,21 +8,17 @@ for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
     exit 77
   fi
 done
-display=""
-for n in $(seq 70 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+# The server picks a free display itself, so that desktops started side by side differ.
+number="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$number" > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2> /dev/null' EXIT INT TERM
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
+trap 'kill $xvfb 2> /dev/null; rm -f "$number"' EXIT INT TERM
+for _ in $(seq 200); do
+  [ -s "$number" ] && break
   sleep 0.05
 done
+display="$(cat "$number")"
+[ -n "$display" ] || { echo "the X server did not start"; exit 1; }
 export DISPLAY=":$display"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # The bus launcher starts on the first call and starts the registry.
