@@ -21,9 +21,11 @@ display="$(cat "$number")"
 [ -n "$display" ] || { echo "the X server did not start"; exit 1; }
 export DISPLAY=":$display"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-# The bus launcher starts on the first call and starts the registry.
+# The bus launcher starts on the first call and starts the registry. The buses and what
+# they start write to nowhere, so that none of them holds the caller's output open.
+exec 3>&1 4>&2
 dbus-run-session -- sh -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true > /dev/null || exit 1
-  exec "$@"' sh "$@"
+  exec "$@" 1>&3 2>&4 3>&- 4>&-' sh "$@" > /dev/null 2>&1
