@@ -52,6 +52,10 @@ set(RENDO_UI_SOURCES
   view/qt_choice_keys.cpp
   view/qt_choice_button.cpp
   view/qt_ruby_text_edit.cpp
+  view/qt_question_text_accessible.cpp
+  view/qt_announcer.cpp
+  view/qt_text_boundaries.cpp
+  view/qt_form_text_accessible.cpp
   view/qt_form_widget.cpp
   media/sound_module.cpp
   text/qt_file_name.cpp

@@ -196,4 +196,9 @@ inline constexpr char kOpenTitle[] = "Open";
 inline constexpr char kSaveAsTitle[] = "Save As";
 inline constexpr char kAllFilesFilter[] = "All Files (*)";
 
+// What a screen reader says beyond the texts that the form shows.
+inline constexpr char kSpokenBlank[] = "空欄";
+inline constexpr char kSpokenChoices[] = "選択肢";
+inline constexpr char kSpokenWrong[] = "不正解";
+
 }  // namespace ui_words

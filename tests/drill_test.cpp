@@ -56,6 +56,18 @@ TEST_F(DrillTest, WholeDrillRetiresRightAnswersAndWraps) {
   EXPECT_EQ(world.form.texts.at(IDC_SCORE), words::kEmptyScore);
 }
 
+// A screen reader's user is told of each question once it stands in full with its choices,
+// and of each blank filled, right or wrong; a press that fills nothing tells nothing.
+TEST_F(DrillTest, TellsScreenReadersOfQuestionsShownAndBlanksFilled) {
+  OpenSet(doc, view, SetFile(kThree));
+  Press(world.form, view, "y");
+  Press(world.form, view, "y");
+  Press(world.form, view, "x");
+  view.OnCommand(IDC_NEXT);
+  EXPECT_EQ(world.form.heard, (std::vector<std::string>{"shown A __ B __\r\nx", "wrong y",
+                                                        "right y", "shown C __\r\np"}));
+}
+
 // The full score stands on the form while the completion message is shown.
 class ScoreWatchingBox : public RecordingMessageBox {
  public:

@@ -14,6 +14,7 @@
 #include "text/qt_cp932.h"
 #include "ui_test_support.h"
 #include "view/form_template.h"
+#include "view/qt_ruby_text_edit.h"
 
 namespace {
 
@@ -165,6 +166,97 @@ TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
   Frame()->close();
   ASSERT_TRUE(Start());
   EXPECT_FALSE(Frame()->Action(ui_words::ID_VIEW_READINGS)->isChecked());
+}
+
+// The question text read as a screen reader reviews it: every character where it is drawn,
+// a reading's over its base; words, sentences and lines; the caret and the selection.
+TEST_F(FormTest, QuestionTextIsReviewedWhereItIsDrawn) {
+  const std::string text =  // 東京《とうきょう》の __ です。\nまた。
+      "\x93\x8c\x8b\x9e\x81\x73\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4\x81\x74\x82\xcc __ "
+      "\x82\xc5\x82\xb7\x81\x42\n\x82\xdc\x82\xbd\x81\x42\n";
+  ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\nT\nset\n" + text + "#$a#b\n1\n")}));
+  auto* edit = qobject_cast<RubyTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT));
+  QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(edit)->textInterface();
+  const QString all = spoken->text(0, spoken->characterCount());
+  ASSERT_EQ(all, QString::fromUtf8("東京（とうきょう）の __ です。\nまた。\n"));
+  const QRect base = spoken->characterRect(0).united(spoken->characterRect(1));  // 東京
+  for (int offset = 0; offset < all.size(); ++offset) {
+    const QRect box = spoken->characterRect(offset);
+    const bool drawn = all[offset] != QChar(0xFF08) && all[offset] != QChar(0xFF09) &&
+                       all[offset] != QLatin1Char('\n');
+    EXPECT_EQ(box.width() > 0, drawn) << offset;
+    EXPECT_TRUE(edit->rect().translated(edit->mapToGlobal(QPoint(0, 0))).contains(box.topLeft()))
+        << offset;
+    if (drawn) {
+      EXPECT_EQ(spoken->offsetAtPoint(box.center()), offset) << offset;
+    }
+    if (offset >= 3 && offset <= 7) {  // the reading stands over its base, within its span
+      EXPECT_LE(box.bottom(), base.top()) << offset;
+      EXPECT_GE(box.left(), base.left() - box.width()) << offset;
+      EXPECT_LE(box.right(), base.right() + box.width()) << offset;
+    }
+  }
+  EXPECT_LT(spoken->characterRect(0).right(), spoken->characterRect(1).left() + 1);
+  EXPECT_LT(spoken->characterRect(3).right(), spoken->characterRect(4).left() + 1);
+  int start = 0, end = 0;
+  const auto at = [&](int offset, QAccessible::TextBoundaryType type, int step = 0) {
+    return step == 0  ? spoken->textAtOffset(offset, type, &start, &end)
+           : step < 0 ? spoken->textBeforeOffset(offset, type, &start, &end)
+                      : spoken->textAfterOffset(offset, type, &start, &end);
+  };
+  EXPECT_EQ(at(4, QAccessible::WordBoundary), QString::fromUtf8("東京（とうきょう）"));
+  EXPECT_EQ(at(4, QAccessible::WordBoundary, 1), QString::fromUtf8("の "));
+  EXPECT_EQ(at(10, QAccessible::WordBoundary, -1), QString::fromUtf8("東京（とうきょう）"));
+  EXPECT_EQ(at(2, QAccessible::CharBoundary), QString(QChar(0xFF08)));
+  EXPECT_EQ(at(0, QAccessible::SentenceBoundary),
+            QString::fromUtf8("東京（とうきょう）の __ です。\n"));
+  EXPECT_EQ(at(20, QAccessible::LineBoundary), QString::fromUtf8("また。\n"));
+  // Every piece answers at every offset, the end included.
+  for (auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                    QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+    for (int offset = 0; offset <= all.size(); ++offset) {
+      EXPECT_FALSE(at(offset, type).isEmpty()) << type << " " << offset;
+      EXPECT_TRUE(start <= offset && (offset < end || offset == all.size())) << offset;
+    }
+  }
+  spoken->setSelection(0, 11, 13);  // "__"
+  int from = 0, to = 0;
+  spoken->selection(0, &from, &to);
+  EXPECT_EQ(std::pair(from, to), std::pair(11, 13));
+  EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("__"));
+  spoken->setCursorPosition(14);
+  EXPECT_EQ(spoken->cursorPosition(), 14);
+  EXPECT_EQ(spoken->selectionCount(), 0);
+}
+
+// The title, score and number read their whole text with each character where it is
+// drawn, and answer a review at every offset.
+TEST_F(FormTest, OneLineTextsAreReviewedWhereTheyAreDrawn) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  for (int id : {IDC_TITLE, IDC_SCORE, IDC_NUMBER}) {
+    QWidget* control = Frame()->Form().Control(id);
+    EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus) << id;
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(control)->textInterface();
+    ASSERT_NE(text, nullptr) << id;
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_EQ(all, control->property("text").toString()) << id;
+    const QRect inside = control->rect().translated(control->mapToGlobal(QPoint(0, 0)));
+    for (int offset = 0; offset < all.size(); ++offset) {
+      const QRect box = text->characterRect(offset);
+      EXPECT_GT(box.width(), 0) << id << " " << offset;
+      EXPECT_TRUE(inside.contains(box)) << id << " " << offset;
+      EXPECT_EQ(text->offsetAtPoint(box.center()), offset) << id << " " << offset;
+      if (offset > 0) {
+        EXPECT_EQ(box.left(), text->characterRect(offset - 1).right() + 1);
+      }
+    }
+    int start = 0, end = 0;
+    for (int offset = 0; offset <= all.size(); ++offset) {
+      EXPECT_FALSE(text->textAtOffset(offset, QAccessible::WordBoundary, &start, &end).isEmpty());
+    }
+  }
+  EXPECT_EQ(Frame()->Form().locale().language(), QLocale::Japanese);
 }
 
 }  // namespace

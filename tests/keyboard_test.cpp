@@ -44,6 +44,25 @@ TEST_F(UiTest, AWholeDrillWithKeysAlone) {
   EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
 }
 
+// The text controls take the focus for a screen reader's review; the drill's keys still
+// fill the blanks and go on from each of them.
+TEST_F(UiTest, TheDrillKeysWorkWhereverTheFocusIs) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  FormWidget& form = Frame()->Form();
+  EXPECT_TRUE(form.Control(IDC_QUESTION_TEXT)->hasFocus());  // a question shown takes it
+  for (int id : {IDC_TITLE, IDC_SCORE, IDC_NUMBER, IDC_QUESTION_TEXT}) {
+    form.Control(id)->setFocus();
+    ASSERT_TRUE(form.Control(id)->hasFocus()) << id;
+    Key(Qt::Key_1);  // wrong: the question comes back
+    Key(Qt::Key_1);
+    ASSERT_TRUE(form.Control(IDC_NEXT)->isVisible()) << id;
+    form.Control(id)->setFocus();
+    Key(id == IDC_NUMBER ? Qt::Key_Space : Qt::Key_Return);
+    EXPECT_FALSE(form.Control(IDC_NEXT)->isVisible()) << id;
+  }
+  EXPECT_EQ(form.GetText(IDC_QUESTION_TEXT), "A __ B __\r\n");  // each time afresh
+}
+
 TEST_F(UiTest, EachChoiceButtonTellsItsKeyWithoutChangingItsCaption) {
   ASSERT_TRUE(Start({Write("set.txt", kSet)}));
   auto* button = qobject_cast<QPushButton*>(Frame()->Form().Control(ChoiceButtonId(1)));

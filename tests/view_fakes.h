@@ -37,8 +37,15 @@ class FakeForm : public Form {
   void SetFocus(int id) override { focus = id; }
   void InvalidateErase() override { ++invalidations; }
   void ShrinkFrameToForm() override {}
+  void QuestionShown() override {
+    heard.push_back("shown " + texts.at(IDC_QUESTION_TEXT) + texts.at(ChoiceButtonId(1)));
+  }
+  void BlankFilled(const std::string& caption, bool right) override {
+    heard.push_back((right ? "right " : "wrong ") + caption);
+  }
 
   std::map<int, std::string> texts;
+  std::vector<std::string> heard;  // what the hooks for screen readers were told, in order
   std::set<int> visible;
   int focus = 0;
   int invalidations = 0;

@@ -12,11 +12,14 @@ void CRendoView::OnChoice(int button) {
 void CRendoView::FillBlank(int n, bool right) {
   if (m_form.IsVisible(IDC_NEXT)) return;
   if (!IsSetLoaded()) return;
-  std::string caption = m_form.GetText(ChoiceButtonId(n));
-  if (!right) caption = " [[" + caption + "]]";
+  const std::string choice = m_form.GetText(ChoiceButtonId(n));
+  const std::string caption = right ? choice : " [[" + choice + "]]";
   std::string text = m_form.GetText(IDC_QUESTION_TEXT);
   // With more answers than blanks, a press after the last blank fills nothing.
-  if (FillFirstBlank(text, caption)) m_form.SetText(IDC_QUESTION_TEXT, text);
+  if (FillFirstBlank(text, caption)) {
+    m_form.SetText(IDC_QUESTION_TEXT, text);
+    m_form.BlankFilled(choice, right);
+  }
 }
 
 void CRendoView::AfterAnswer(bool right) {

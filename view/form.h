@@ -44,4 +44,9 @@ class Form {
   virtual void InvalidateErase() = 0;
   // Shrinks the main window so that the view area is no larger than the form.
   virtual void ShrinkFrameToForm() = 0;
+
+  // What a learner who drills by ear must hear beyond the texts set: a question has been
+  // shown in full, and a blank has been filled with the caption of a choice, right or wrong.
+  virtual void QuestionShown() = 0;
+  virtual void BlankFilled(const std::string& caption, bool right) = 0;
 };

@@ -5,19 +5,25 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <cmath>
+#include <QRegularExpression>
 
 #include "res/qt_system_font.h"
+#include "res/ui_words.h"
+#include "res/words.h"
 #include "text/qt_cp932.h"
 #include "text/ruby.h"
 #include "view/form_template.h"
+#include "view/qt_announcer.h"
 #include "view/qt_choice_button.h"
 #include "view/qt_choice_keys.h"
+#include "view/qt_form_text_accessible.h"
 #include "view/qt_ruby_text_edit.h"
 #include "view/rendo_view.h"
 #include "view/zoom.h"
@@ -38,13 +44,25 @@ QString DisplayText(const std::string& bytes) {
   return text;
 }
 
+// The text controls, in the order that Tab reaches them after the question text.
+constexpr int kTextControls[] = {IDC_TITLE, IDC_SCORE, IDC_NUMBER};
+
+// The question as said: each blank's underscores as a word.
+QString SpokenWithBlanks(QString spoken) {
+  static const QRegularExpression blank(QStringLiteral("_{2,}"));
+  return spoken.replace(blank, QString::fromUtf8(ui_words::kSpokenBlank));
+}
+
 }  // namespace
 
 FormWidget::FormWidget(QWidget* parent)
     : QWidget(parent), normalFont_(SystemFont(kFormFontPoints)), units_(normalFont_) {
   setFont(normalFont_);
+  setLocale(QLocale(QLocale::Japanese, QLocale::Japan));  // the screen reader's voice
   setAutoFillBackground(true);
+  announcer_ = new Announcer(this);
   CreateControls();
+  MakeTextControlsReachable();
   PlaceControls();
 }
 
@@ -86,7 +104,7 @@ void FormWidget::CreateControls() {
         break;
       }
       case ControlKind::kStaticText: {
-        auto* label = new QLabel(this);
+        auto* label = new FormLabel(this);
         label->setTextFormat(Qt::PlainText);  // file text is shown as it stands
         control = label;
         break;
@@ -100,7 +118,7 @@ void FormWidget::CreateControls() {
         break;
       }
       case ControlKind::kRightAlignedEdit: {
-        auto* edit = new QLineEdit(this);
+        auto* edit = new FormLineEdit(this);
         edit->setReadOnly(true);
         edit->setFrame(false);
         edit->setAlignment(Qt::AlignRight);
@@ -145,7 +163,31 @@ void FormWidget::CreateControls() {
   }
 }
 
+// Every text control takes the focus, so that a screen reader's review reaches it: the
+// question text first, then the choices and buttons, then the title, score and number.
+// Being read-only, they leave the drill's keys to the form.
+void FormWidget::MakeTextControlsReachable() {
+  auto* question = qobject_cast<QTextEdit*>(controls_.at(IDC_QUESTION_TEXT));
+  question->setTabChangesFocus(true);
+  question->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  qobject_cast<QLabel*>(controls_.at(IDC_TITLE))
+      ->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  std::vector<QWidget*> order{question};
+  for (const ControlTemplate& t : kFormTemplate) {
+    if (t.tabStop) order.push_back(controls_.at(t.id));
+  }
+  for (int id : kTextControls) order.push_back(controls_.at(id));
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i]->setFocusPolicy(Qt::StrongFocus);
+    if (i > 0) setTabOrder(order[i - 1], order[i]);
+  }
+}
+
 void FormWidget::SetText(int id, const std::string& text) {
+  if (id == IDC_SCORE && texts_.count(id) != 0 && texts_[id] != text &&
+      texts_[id] != words::kEmptyScore && text != words::kEmptyScore) {
+    announcer_->Say(FromCp932(text));  // a question retired, or the set completed
+  }
   texts_[id] = text;
   QWidget* control = controls_.at(id);
   const QString shown = DisplayText(ruby::BaseText(text));  // captions show bases alone
@@ -175,6 +217,30 @@ void FormWidget::InvalidateErase() { update(); }
 
 void FormWidget::ShrinkFrameToForm() {
   if (shrinkFrame_) shrinkFrame_();
+}
+
+// The focus goes to the question text, and its number, text and choices are said, each
+// choice after the key that presses it.
+void FormWidget::QuestionShown() {
+  auto* question = qobject_cast<RubyTextEdit*>(controls_.at(IDC_QUESTION_TEXT));
+  question->setFocus(Qt::OtherFocusReason);
+  QStringList choices;
+  for (int k = 1; k <= kChoiceButtons; ++k) {
+    const QString caption = qobject_cast<QPushButton*>(controls_.at(ChoiceButtonId(k)))->text();
+    if (IsVisible(ChoiceButtonId(k)) && !caption.isEmpty()) {
+      choices << ChoiceKeyLabel(k) + QLatin1Char(' ') + caption;
+    }
+  }
+  announcer_->Say(FromCp932(texts_.at(IDC_NUMBER)) + QLatin1Char(' ') +
+                  SpokenWithBlanks(question->SpokenText()).simplified());
+  announcer_->Say(QString::fromUtf8(ui_words::kSpokenChoices) + QLatin1Char(' ') +
+                  choices.join(QStringLiteral("、")));
+}
+
+void FormWidget::BlankFilled(const std::string& caption, bool right) {
+  const QString said = DisplayText(ruby::BaseText(caption));
+  announcer_->Say(right ? said
+                        : said + QLatin1Char(' ') + QString::fromUtf8(ui_words::kSpokenWrong));
 }
 
 // Outside a paint event the picture waits for the repaint that the view has asked for.

@@ -10,6 +10,7 @@
 #include "view/form.h"
 #include "view/qt_dialog_units.h"
 
+class Announcer;
 class CRendoView;
 class QKeyEvent;
 class QPainter;
@@ -49,6 +50,8 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void SetFocus(int id) override;
   void InvalidateErase() override;
   void ShrinkFrameToForm() override;
+  void QuestionShown() override;
+  void BlankFilled(const std::string& caption, bool right) override;
 
   // PictureSurface
   void Draw(const Picture& picture) override;
@@ -64,6 +67,7 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void CreateControls();
   void PlaceControls();
   double Scale() const { return zoomPercent_ / 100.0; }
+  void MakeTextControlsReachable();
 
   CRendoView* view_ = nullptr;
   std::function<void()> shrinkFrame_;
@@ -74,4 +78,5 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   std::map<int, QWidget*> controls_;
   std::map<int, std::string> texts_;
   QPainter* painter_ = nullptr;  // while a paint event runs
+  Announcer* announcer_ = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "view/qt_ruby_text_edit.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +15,7 @@
 #include "text/qt_cp932.h"
 #include "text/ruby.h"
 #include "text/ruby_layout.h"
+#include "view/qt_question_text_accessible.h"
 
 namespace {
 
@@ -57,60 +56,11 @@ ShownLine Decode(const std::string& shown) {
   return line;
 }
 
-// The question text as a screen reader is told it: its own text interface over
-// SpokenText(), the edit's name and state otherwise.
-class RubyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
- public:
-  explicit RubyTextAccessible(RubyTextEdit* edit)
-      : QAccessibleWidget(edit, QAccessible::EditableText), edit_(edit) {}
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
-    state.multiLine = true;
-    return state;
-  }
-
-  QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Spoken().size()); }
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
-    return {};
-  }
-
- private:
-  const QString& Spoken() const { return edit_->SpokenText(); }
-  RubyTextEdit* edit_;
-};
-
-QAccessibleInterface* RubyTextFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("RubyTextEdit") || !object->isWidgetType()) return nullptr;
-  return new RubyTextAccessible(static_cast<RubyTextEdit*>(object));
-}
-
 }  // namespace
 
-void InstallRubyTextAccessibility() {
-  static const bool installed = (QAccessible::installFactory(RubyTextFactory), true);
-  Q_UNUSED(installed);
-}
-
 RubyTextEdit::RubyTextEdit(QWidget* parent) : QTextEdit(parent) {
-  InstallRubyTextAccessibility();
+  InstallQuestionTextAccessibility();
+  const SpokenTextChange change(*this);  // the document's set-up is no change to its text
   setUndoRedoEnabled(false);
   setAcceptRichText(false);
   document()->setDocumentMargin(kMargin);
@@ -148,9 +98,13 @@ void RubyTextEdit::changeEvent(QEvent* event) {
 // Lays each line out with the core's ruby layout: the document gets the bases, the space
 // after a character where the layout spreads them (its letter spacing), and the space
 // above a line with readings (its block's top margin); the readings are kept to draw.
+// Notes where each character of the spoken text stands.
 void RubyTextEdit::Render() {
+  const SpokenTextChange change(*this);
   readings_.clear();
   spoken_.clear();
+  spokenPlaces_.clear();
+  spokenAtPosition_.clear();
   readingFont_ = ReadingFont();
   ScreenWidths widths(font(), readingFont_);
   QString document;
@@ -162,17 +116,15 @@ void RubyTextEdit::Render() {
     more = end != cp932::npos;
     const std::string_view source = rest.substr(0, more ? end : rest.size());
     rest.remove_prefix(more ? end + 2 : rest.size());
-    for (const ruby::Run& run : ruby::Split(source)) {
-      spoken_ += FromCp932(std::string(run.base));
-      if (run.IsRuby() && show_) {
-        spoken_ += QChar(0xFF08) + FromCp932(std::string(run.reading)) + QChar(0xFF09);
-      }
-    }
-    if (more) spoken_ += QLatin1Char('\n');
     const ruby::RubyLayout layout = ruby::LayOutRuby(source, widths, show_);
     const ShownLine shown = Decode(layout.shown);
     const ruby::LaidLine& line = layout.lines.front();  // nothing wraps
     const int start = static_cast<int>(document.size());
+    Speak(source, line, start);
+    if (more) {
+      spokenPlaces_.push_back({-1, start + static_cast<int>(shown.text.size())});
+      spoken_ += QLatin1Char('\n');
+    }
     for (std::size_t k = 0; k + 1 < line.text.size(); ++k) {
       const ruby::Piece& piece = line.text[k];
       const double right =
@@ -186,7 +138,7 @@ void RubyTextEdit::Render() {
         const std::string_view text = reading.text.substr(piece.begin, piece.end - piece.begin);
         readings_.push_back({block, shown.at[reading.baseBegin], shown.at[reading.baseEnd],
                              piece.x - reading.baseX, piece.x, widths.ReadingWidth(text),
-                             FromCp932(std::string(text))});
+                             FromCp932(std::string(text)), -1});
       }
     }
     if (!line.readings.empty()) readingLines.push_back(block);
@@ -230,10 +182,90 @@ void RubyTextEdit::Render() {
   cursor.endEditBlock();
   // Laid out now, not when first painted, so that every place asked for is where it shows.
   this->document()->documentLayout()->documentSize();
-  if (QAccessible::isActive()) {
-    QAccessibleEvent event(this, QAccessible::TextUpdated);
-    QAccessible::updateAccessibility(&event);
+  for (int offset = 0; offset < static_cast<int>(spokenPlaces_.size()); ++offset) {
+    const SpokenPlace place = spokenPlaces_[offset];
+    if (place.reading >= 0 && place.index == 0) readings_[place.reading].spoken = offset;
   }
+}
+
+// The spoken text of a line, whose document text starts at position: each base, then its
+// reading in parentheses while readings are shown, the reading's characters noted by the
+// pieces the layout drew them in (the next pieces of readings_ to be added).
+void RubyTextEdit::Speak(std::string_view source, const ruby::LaidLine& line, int position) {
+  int piece = static_cast<int>(readings_.size());
+  std::size_t placed = 0;
+  for (const ruby::Run& run : ruby::Split(source)) {
+    for (QChar c : FromCp932(std::string(run.base))) {
+      spokenAtPosition_.push_back(static_cast<int>(spoken_.size()));
+      spokenPlaces_.push_back({-1, position++});
+      spoken_ += c;
+    }
+    if (!run.IsRuby() || !show_ || placed >= line.readings.size()) continue;
+    const ruby::PlacedReading& reading = line.readings[placed++];
+    spokenPlaces_.push_back({piece, -1});
+    spoken_ += QChar(0xFF08);
+    int last = piece, length = 0;
+    for (const ruby::Piece& part : reading.pieces) {
+      const QString text =
+          FromCp932(std::string(reading.text.substr(part.begin, part.end - part.begin)));
+      for (int i = 0; i < text.size(); ++i) spokenPlaces_.push_back({piece, i});
+      spoken_ += text;
+      last = piece++;
+      length = static_cast<int>(text.size());
+    }
+    spokenPlaces_.push_back({last, length});
+    spoken_ += QChar(0xFF09);
+  }
+  // The line's end: its line break, or the document's end.
+  spokenAtPosition_.push_back(static_cast<int>(spoken_.size()));
+}
+
+QRect RubyTextEdit::SpokenCharacterRect(int offset) const {
+  if (offset < 0 || offset >= static_cast<int>(spokenPlaces_.size())) return {};
+  const SpokenPlace place = spokenPlaces_[offset];
+  QRect box;
+  if (place.reading < 0) {
+    QTextCursor cursor(document());
+    cursor.setPosition(place.index);
+    const QRect left = cursorRect(cursor);
+    const QTextBlock block = cursor.block();
+    int right = left.left();
+    if (place.index < block.position() + block.length() - 1) {
+      cursor.setPosition(place.index + 1);
+      right = cursorRect(cursor).left();
+    }
+    box = QRect(left.left(), left.top(), right - left.left(), left.height());
+  } else {
+    const Reading& reading = readings_[place.reading];
+    const QRect area = ReadingRect(reading).toAlignedRect();
+    const QFontMetrics metrics(readingFont_);
+    const int size = static_cast<int>(reading.text.size());
+    const int from = std::clamp(place.index, 0, size);
+    const int to = place.index < 0 || place.index >= size ? from : from + 1;
+    const int x0 = area.left() + metrics.horizontalAdvance(reading.text.left(from));
+    const int x1 = area.left() + metrics.horizontalAdvance(reading.text.left(to));
+    box = QRect(x0, area.top(), x1 - x0, area.height());
+  }
+  return box.translated(viewport()->pos());
+}
+
+int RubyTextEdit::SpokenOffsetAt(QPoint point) const {
+  if (!rect().contains(point)) return -1;
+  const QPoint at = point - viewport()->pos();
+  const QFontMetrics metrics(readingFont_);
+  for (const Reading& reading : readings_) {
+    const QRect area = ReadingRect(reading).toAlignedRect();
+    if (!area.contains(at)) continue;
+    int i = 0;
+    while (i + 1 < reading.text.size() &&
+           area.left() + metrics.horizontalAdvance(reading.text.left(i + 1)) <= at.x()) {
+      ++i;
+    }
+    return reading.spoken + i;
+  }
+  const int position = cursorForPosition(at).position();
+  return position < static_cast<int>(spokenAtPosition_.size()) ? spokenAtPosition_[position]
+                                                               : static_cast<int>(spoken_.size());
 }
 
 // Where a reading piece is drawn, in the viewport: from the base's first character as

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/ruby_layout.h"
+
 // The question text: a read-only text edit whose document holds exactly the text shown,
 // the bases in place of the marks. A line with readings keeps the space for them above
 // itself (its block's top margin), its bases spread where a reading is wider, and the
@@ -22,6 +24,13 @@ class RubyTextEdit : public QTextEdit {
   // What a screen reader reads: the bases, each reading after its base in full-width
   // parentheses while readings are shown.
   const QString& SpokenText() const { return spoken_; }
+  // Where character offset of SpokenText() is drawn, in widget coordinates: a base's
+  // character where it stands, a reading's character where it stands in its reading, a
+  // parenthesis as an empty box at its reading's edge. Empty out of range.
+  QRect SpokenCharacterRect(int offset) const;
+  // The offset of SpokenText() drawn at a point in widget coordinates: the character under
+  // it, or the nearest one on its line; -1 outside the widget.
+  int SpokenOffsetAt(QPoint point) const;
 
   // A reading as drawn, and its base, in widget coordinates.
   struct ShownReading {
@@ -47,8 +56,17 @@ class RubyTextEdit : public QTextEdit {
     qreal lineX;             // from the line's start, as laid out
     qreal width;
     QString text;
+    int spoken;  // the offset of its first character in the spoken text
+  };
+  // What a character of SpokenText() stands for: a document position, or a reading piece
+  // and an index in it (-1 for the reading's opening parenthesis, the last piece's length
+  // for its closing one).
+  struct SpokenPlace {
+    int reading;  // -1 for a document position
+    int index;
   };
   void Render();
+  void Speak(std::string_view source, const ruby::LaidLine& line, int position);
   QRectF ReadingRect(const Reading& reading) const;
 
   std::string source_;
@@ -57,7 +75,6 @@ class RubyTextEdit : public QTextEdit {
   qreal readingHeight_ = 0;
   std::vector<Reading> readings_;
   QString spoken_;
+  std::vector<SpokenPlace> spokenPlaces_;  // one per character of spoken_
+  std::vector<int> spokenAtPosition_;      // the spoken offset of each document position
 };
-
-// Lets screen readers reach SpokenText(); installed once for the program.
-void InstallRubyTextAccessibility();

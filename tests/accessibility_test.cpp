@@ -1,0 +1,160 @@
+// The form with a screen reader's bridge listening: every event of the right class.
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextEdit>
+#include <ostream>
+#include <tuple>
+
+#include "res/words.h"
+#include "text/qt_cp932.h"
+#include "ui_test_support.h"
+#include "view/form_template.h"
+#include "view/qt_ruby_text_edit.h"
+
+// Failures show texts as they read.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// What one event carried, and whether its class is the one its type stands for.
+struct Heard {
+  QAccessible::Event type;
+  QObject* object;
+  bool rightClass;
+  int position = -1;
+  QString removed = {}, inserted = {};
+  bool bridgeReadsText = false;  // its object has a text interface, as the bridge asks
+  QAccessible::Role role = QAccessible::NoRole;
+  QString name = {};
+};
+
+std::vector<Heard>* g_heard = nullptr;
+
+// Each type that the bridge reads as a class of its own, checked as the bridge casts it.
+bool RightClass(QAccessibleEvent* event) {
+  switch (event->type()) {
+    case QAccessible::TextInserted:
+      return dynamic_cast<QAccessibleTextInsertEvent*>(event) != nullptr;
+    case QAccessible::TextRemoved:
+      return dynamic_cast<QAccessibleTextRemoveEvent*>(event) != nullptr;
+    case QAccessible::TextUpdated:
+      return dynamic_cast<QAccessibleTextUpdateEvent*>(event) != nullptr;
+    case QAccessible::TextCaretMoved:
+      return dynamic_cast<QAccessibleTextCursorEvent*>(event) != nullptr;
+    case QAccessible::TextSelectionChanged:
+      return dynamic_cast<QAccessibleTextSelectionEvent*>(event) != nullptr;
+    case QAccessible::StateChanged:
+      return dynamic_cast<QAccessibleStateChangeEvent*>(event) != nullptr;
+    case QAccessible::ValueChanged:
+      return dynamic_cast<QAccessibleValueChangeEvent*>(event) != nullptr;
+    case QAccessible::TableModelChanged:
+      return dynamic_cast<QAccessibleTableModelChangeEvent*>(event) != nullptr;
+    default:
+      return true;
+  }
+}
+
+void Record(QAccessibleEvent* event) {
+  Heard heard{event->type(), event->object(), RightClass(event)};
+  if (QAccessibleInterface* object = event->accessibleInterface()) {
+    heard.bridgeReadsText = object->textInterface() != nullptr;
+    heard.role = object->role();
+    heard.name = object->text(QAccessible::Name);
+  }
+  if (heard.rightClass) {
+    if (auto* insert = dynamic_cast<QAccessibleTextInsertEvent*>(event)) {
+      heard.position = insert->changePosition();
+      heard.inserted = insert->textInserted();
+    } else if (auto* remove = dynamic_cast<QAccessibleTextRemoveEvent*>(event)) {
+      heard.position = remove->changePosition();
+      heard.removed = remove->textRemoved();
+    } else if (auto* update = dynamic_cast<QAccessibleTextUpdateEvent*>(event)) {
+      heard.position = update->changePosition();
+      heard.removed = update->textRemoved();
+      heard.inserted = update->textInserted();
+    }
+  }
+  g_heard->push_back(heard);
+}
+
+class AccessibilityTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    g_heard = &heard;
+    previous = QAccessible::installUpdateHandler(Record);
+    // The platform's bridge switches on once it has read the desktop's accessibility state.
+    QAccessible::setActive(true);
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    QAccessible::installUpdateHandler(previous);
+    g_heard = nullptr;
+  }
+  std::vector<Heard> heard;
+  QAccessible::UpdateHandler previous = nullptr;
+};
+
+// Sends a key to whatever has the focus, as a keyboard does, and lets the form speak.
+void Key(Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target != nullptr ? target : &UiTest::Frame()->Form(), key);
+  QCoreApplication::processEvents();
+}
+
+// これは __ です。 / ペン 本 in file order, then 東京《とうきょう》 __ / x y.
+const std::string kSet =
+    "<<## Top ##>>\nT\nset\n"
+    "\x82\xb1\x82\xea\x82\xcd __ \x82\xc5\x82\xb7\x81\x42\n#$\x83\x79\x83\x93#\x96\x7b\n1\n"
+    "\x93\x8c\x8b\x9e\x81\x73\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4\x81\x74 __\n#$x#y\n2\n";
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// Both questions wrong, both right when they come back: every event of its type's class,
+// the question text's changes as its spoken text changed, and each step said.
+TEST_F(AccessibilityTest, AWholeDrillSendsEveryEventAsTheClassOfItsType) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  QCoreApplication::processEvents();
+  QWidget* question = Frame()->Form().Control(IDC_QUESTION_TEXT);
+  EXPECT_EQ(QApplication::focusWidget(), question);
+  for (Qt::Key key : {Qt::Key_2, Qt::Key_Return, Qt::Key_1, Qt::Key_Return, Qt::Key_1,
+                      Qt::Key_Return, Qt::Key_2, Qt::Key_Return}) {
+    Key(key);
+    if (key == Qt::Key_Return && box.shown.empty()) {
+      EXPECT_EQ(QApplication::focusWidget(), question);
+    }
+  }
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
+
+  std::vector<std::tuple<int, QString, QString>> changes;
+  QStringList said;
+  for (const Heard& h : heard) {
+    EXPECT_TRUE(h.rightClass) << h.type;
+    if (h.object == question && h.bridgeReadsText && h.position >= 0) {
+      changes.emplace_back(h.position, h.removed, h.inserted);
+    }
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) said << h.name;
+  }
+  const QString first = U("これは __ です。"), second = U("東京（とうきょう） __");
+  const std::vector<std::tuple<int, QString, QString>> expected = {
+      {0, U(""), U("問題文")},  // the empty form, before the set is opened
+      {0, U("問題文"), first + U("\n")},
+      {4, U("__"), U(" [[本]]")},
+      {0, U("これは  [[本]] です。"), second},
+      {10, U("__"), U(" [[x]]")},
+      {0, U("東京（とうきょう）  [[x]]"), first},
+      {4, U("__"), U("ペン")},
+      {0, U("これは ペン です。"), second},
+      {10, U("__"), U("y")},
+      {0, U("東京（とうきょう） y\n"), U("問題文")},
+  };
+  EXPECT_EQ(changes, expected);
+  const QString firstSaid = U("[1] これは 空欄 です。選択肢 1 ペン、2 本");
+  const QString secondSaid = U("[2] 東京（とうきょう） 空欄。選択肢 1 x、2 y");
+  EXPECT_EQ(said, (QStringList{firstSaid, U("本 不正解"), secondSaid, U("x 不正解"), firstSaid,
+                               U("ペン"), U("1/2 正解。") + secondSaid, U("y"), U("2/2 正解")}));
+}
+
+}  // namespace
