@@ -68,7 +68,7 @@ void OpenAndPlay(benchmark::State& state, const std::string* file) {
   for (auto _ : state) {
     sound.Open(*file);
     sound.Play();
-    WaitForFirstSample(sound.Device(), static_cast<Uint32>(g_samples.size()));
+    while (!sound.Started()) SDL_Delay(0);
     state.PauseTiming();
     sound.Close();
     state.ResumeTiming();
@@ -95,7 +95,8 @@ void WriteMp3(const std::string& path) {
 // The first press through the module, which loads it and starts the audio library, and
 // the second, in microseconds.
 int FirstPlay() {
-  ModuleSoundDevice sound;
+  SilentMessageBox box;
+  ModuleSoundDevice sound(box);
   double times[2];
   for (double& time : times) {
     const auto start = std::chrono::steady_clock::now();
