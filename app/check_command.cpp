@@ -10,6 +10,7 @@
 #include "app/terminal_text.h"
 #include "doc/document_manager.h"
 #include "doc/file_bytes.h"
+#include "media/picture_format.h"
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/sound_module.h"
@@ -28,8 +29,15 @@ class QtMediaLookup : public MediaLookup {
     return files_.Read(name, maxBytes);
   }
   std::optional<FileStamp> Stamp(const std::string& name) override { return files_.Stamp(name); }
-  bool Decodes(std::string_view bytes, bool picture) override {
-    return picture ? QtPictureDecoder().Decode(bytes).has_value() : SoundDecodes(bytes);
+  std::optional<bool> Decodes(const std::string& name, std::string_view bytes,
+                              bool picture) override {
+    if (!picture) {
+      const std::optional<bool> decodes = SoundDecodes(bytes);
+      soundsUnchecked_ = soundsUnchecked_ || !decodes;
+      return decodes;
+    }
+    const std::optional<PictureFormat> format = PictureFormatOfName(name);
+    return format && QtPictureDecoder().Decode(bytes, *format).has_value();
   }
   std::optional<std::string> NameDifferingInCase(const std::string& name) override {
     const QFileInfo wanted(MediaPath(name));
@@ -42,8 +50,12 @@ class QtMediaLookup : public MediaLookup {
     return std::nullopt;
   }
 
+  // Whether a sound was taken unchecked, for want of the sound module.
+  bool SoundsUnchecked() const { return soundsUnchecked_; }
+
  private:
   QtMediaFiles files_;
+  bool soundsUnchecked_ = false;
 };
 
 // Texts from the file are CP932, or UTF-8 in a file found to be UTF-8.
@@ -65,6 +77,7 @@ QString Describe(const Finding& finding, bool utf8) {
       described = message.arg(finding.a);
       break;
     case Kind::kMediaCase:
+    case Kind::kSkippedMedia:
     case Kind::kHiddenMedia:
       described = message.arg(text, FromCp932(finding.detail));
       break;
@@ -79,6 +92,7 @@ QString Describe(const Finding& finding, bool utf8) {
 
 int RunCheck(const QStringList& files, QTextStream& out) {
   int result = 0;
+  bool toldSoundModule = false;
   std::error_code error;
   const std::filesystem::path home = std::filesystem::current_path(error);
   for (const QString& file : files) {
@@ -100,6 +114,11 @@ int RunCheck(const QStringList& files, QTextStream& out) {
       out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding, utf8))
           << '\n';
       if (!finding.note && result == 0) result = 1;
+    }
+    // Once in a run, instead of a finding on every sound.
+    if (media.SoundsUnchecked() && !toldSoundModule) {
+      out << "rendo: " << Escaped(QString::fromStdString(SoundModuleProblem())) << '\n';
+      toldSoundModule = true;
     }
     std::filesystem::current_path(home, error);
   }
