@@ -47,9 +47,12 @@ class SoundModuleTest : public testing::Test {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
 
-  QString Refusal(const fs::path& module, const char* reason) {
+  QString Refusal(const fs::path& module, const QString& reason) {
     return QString::fromUtf8("rendo: 音声モジュール %1 を読み込めません: %2")
-        .arg(QString::fromStdString(module.string()), QString::fromUtf8(reason));
+        .arg(QString::fromStdString(module.string()), reason);
+  }
+  QString Refusal(const fs::path& module, const char* reason) {
+    return Refusal(module, QString::fromUtf8(reason));
   }
 
   TemporaryFolder folder;
@@ -80,6 +83,19 @@ TEST_F(SoundModuleTest, ADamagedModuleIsRefusedOnceWithItsReason) {
     WriteFile(beside, c.bytes);
     EXPECT_EQ(CheckTwice(), QStringList{Refusal(beside, c.reason)}) << c.reason;
   }
+  // A module of another version: its version entry point's text patched in a copy.
+  const std::string version = std::string(1, '\0') + RENDO_VERSION + '\0';
+  const std::size_t at = module.find(version);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(module.find(version, at + 1), std::string::npos);
+  std::string other = module;
+  other.replace(at + 1, version.size() - 2, std::string(version.size() - 2, '9'));
+  WriteFile(beside, other);
+  const QString nines(static_cast<qsizetype>(version.size() - 2), QLatin1Char('9'));
+  EXPECT_EQ(
+      CheckTwice(),
+      QStringList{Refusal(beside, QString::fromUtf8("版 %1 は、このプログラムの版 %2 と違います")
+                                      .arg(nines, QStringLiteral(RENDO_VERSION)))});
   // A shared library that is no sound module.
   fs::remove(beside);
   for (const char* library : {"/lib/x86_64-linux-gnu/libogg.so.0", "/usr/lib/libogg.so.0"}) {
