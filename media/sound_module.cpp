@@ -47,16 +47,14 @@ std::vector<fs::path> ModuleCandidates() {
 }
 
 QString Problem(const QString& module, const QString& reason) {
-  return QString::fromUtf8(ui_words::kSoundModuleUnusable).arg(module, reason);
+  return Tr(ui_words::kSoundModuleUnusable).arg(module, reason);
 }
-
-QString Words(const char* text) { return QString::fromUtf8(text); }
 
 // Why the file is no module of ours to load, or an empty text when it is.
 QString CheckModuleFile(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    return errno == ENOENT ? Words(ui_words::kSoundModuleMissing)
+    return errno == ENOENT ? Tr(ui_words::kSoundModuleMissing)
                            : QString::fromLocal8Bit(std::strerror(errno));
   }
   struct stat info {};
@@ -65,17 +63,17 @@ QString CheckModuleFile(const fs::path& path) {
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
     got = ::pread(fd, head.data(), head.size(), 0);
   ::close(fd);
-  if (got < 0) return Words(ui_words::kSoundModuleNotLibrary);
+  if (got < 0) return Tr(ui_words::kSoundModuleNotLibrary);
   head.resize(static_cast<std::size_t>(got));
   switch (CheckElfImage(head, static_cast<std::uint64_t>(info.st_size))) {
     case ElfImage::kWhole:
       return {};
     case ElfImage::kTruncated:
-      return Words(ui_words::kSoundModuleTruncated);
+      return Tr(ui_words::kSoundModuleTruncated);
     case ElfImage::kNotSharedObject:
       break;
   }
-  return Words(ui_words::kSoundModuleNotLibrary);
+  return Tr(ui_words::kSoundModuleNotLibrary);
 }
 
 // A handle that is kept when the module is good; the module's constructors have run.
@@ -89,9 +87,9 @@ QString LoadModule(const fs::path& path, SoundModule& module) {
   module.decodes = reinterpret_cast<Decodes>(::dlsym(handle, "rendo_sound_decodes"));
   QString reason;
   if (version == nullptr || module.createDevice == nullptr || module.decodes == nullptr) {
-    reason = Words(ui_words::kSoundModuleNoEntry);
+    reason = Tr(ui_words::kSoundModuleNoEntry);
   } else if (std::strcmp(version(), RENDO_VERSION) != 0) {
-    reason = Words(ui_words::kSoundModuleVersion)
+    reason = Tr(ui_words::kSoundModuleVersion)
                  .arg(QString::fromUtf8(version()), QStringLiteral(RENDO_VERSION));
   }
   if (!reason.isEmpty()) {
@@ -110,7 +108,7 @@ const SoundModule& Module() {
     const std::vector<fs::path> candidates = ModuleCandidates();
     if (candidates.empty()) {
       loaded.problem =
-          Problem(QStringLiteral(RENDO_SOUND_MODULE), Words(ui_words::kSoundModuleNowhere))
+          Problem(QStringLiteral(RENDO_SOUND_MODULE), Tr(ui_words::kSoundModuleNowhere))
               .toStdString();
       return loaded;
     }

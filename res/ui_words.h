@@ -190,12 +190,18 @@ inline constexpr char kSaveAsTitle[] = "Save As";
 inline constexpr char kAllFilesFilter[] = "All Files (*)";
 
 // The sound module, %1 its path, %2 why it cannot be used.
-inline constexpr char kSoundModuleUnusable[] = "音声モジュール %1 を読み込めません: %2";
-inline constexpr char kSoundModuleNowhere[] = "プログラムの場所がわかりません";
-inline constexpr char kSoundModuleMissing[] = "ファイルがありません";
-inline constexpr char kSoundModuleTruncated[] = "ファイルが途中で切れています";
-inline constexpr char kSoundModuleNotLibrary[] = "共有ライブラリではありません";
-inline constexpr char kSoundModuleNoEntry[] = "音声モジュールの入口がありません";
-inline constexpr char kSoundModuleVersion[] = "版 %1 は、このプログラムの版 %2 と違います";
+inline constexpr char kSoundModuleUnusable[] =
+    QT_TRANSLATE_NOOP("rendo", "音声モジュール %1 を読み込めません: %2");
+inline constexpr char kSoundModuleNowhere[] =
+    QT_TRANSLATE_NOOP("rendo", "プログラムの場所がわかりません");
+inline constexpr char kSoundModuleMissing[] = QT_TRANSLATE_NOOP("rendo", "ファイルがありません");
+inline constexpr char kSoundModuleTruncated[] =
+    QT_TRANSLATE_NOOP("rendo", "ファイルが途中で切れています");
+inline constexpr char kSoundModuleNotLibrary[] =
+    QT_TRANSLATE_NOOP("rendo", "共有ライブラリではありません");
+inline constexpr char kSoundModuleNoEntry[] =
+    QT_TRANSLATE_NOOP("rendo", "音声モジュールの入口がありません");
+inline constexpr char kSoundModuleVersion[] =
+    QT_TRANSLATE_NOOP("rendo", "版 %1 は、このプログラムの版 %2 と違います");
 
 }  // namespace ui_words
