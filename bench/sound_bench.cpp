@@ -3,7 +3,9 @@
 // opening included, for an MP3 against a WAV of the same sound; and decoding a minute of
 // FLAC, Ogg and MP3 through the device's stream against a bare read loop. With --first-play it
 // times, in a fresh process, the first press through the sound module (which loads it)
-// against the second.
+// against the second. With --play FILE it times how long a press of Play on the file holds
+// the caller (the window), lets it play three seconds, and times the close; run it under
+// /usr/bin/time -v for the memory that playing takes.
 #include <SDL.h>
 #include <fcntl.h>
 
@@ -158,9 +160,28 @@ int FirstPlay() {
   return 0;
 }
 
+// A press of Play on the file, as the view makes it, then the next press's close.
+int PlayFile(const char* file) {
+  SdlSoundDevice sound;
+  const auto start = std::chrono::steady_clock::now();
+  const int opened = sound.Open(file);
+  const int played = opened == 0 ? sound.Play() : opened;
+  const auto held = std::chrono::steady_clock::now() - start;
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const auto closing = std::chrono::steady_clock::now();
+  sound.Close();
+  const auto closed = std::chrono::steady_clock::now() - closing;
+  std::printf("%s: %s, Play held the caller %.1f ms, the close %.1f ms\n", file,
+              played == 0 ? "played" : "refused",
+              std::chrono::duration<double, std::milli>(held).count(),
+              std::chrono::duration<double, std::milli>(closed).count());
+  return played == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--play") == 0) return PlayFile(argv[2]);
   QCoreApplication app(argc, argv);
   QTemporaryDir folder;
   setenv("SDL_AUDIODRIVER", "disk", 1);
