@@ -21,9 +21,22 @@
 #include "media/sdl_sound_device.h"
 #include "media/sound_stream.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the runtime's own
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// The bytes the program holds allocated, as its allocator counts them.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 const fs::path kWavCorpus = fs::path(RENDO_CORPORA) / "wav";
 
@@ -242,15 +255,14 @@ TEST_F(SoundTest, ALongSoundIsDecodedAsItPlays) {
   sf_close(file);
   ASSERT_LT(fs::file_size(path), 1u << 20);
 
-  const std::size_t before = mallinfo2().uordblks;
-  if (before == 0) GTEST_SKIP() << "the allocator keeps no counts (a sanitizer's)";
+  const std::size_t before = HeapInUse();
   SdlSoundDevice device;
   ASSERT_EQ(device.Open(path), 0);
   ASSERT_EQ(device.Play(), 0);
   for (int i = 0; i < 2000 && !device.Started(); ++i) SDL_Delay(1);
   EXPECT_TRUE(device.Started());
   EXPECT_FALSE(device.Finished());
-  EXPECT_LT(mallinfo2().uordblks - before, std::size_t{4} << 20);
+  EXPECT_LT(HeapInUse() - before, std::size_t{4} << 20);
   device.Close();
 }
 
