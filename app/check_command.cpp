@@ -11,6 +11,7 @@
 #include "app/terminal_text.h"
 #include "app/unreadable_text.h"
 #include "doc/question_file.h"
+#include "media/picture_format.h"
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/sound_module.h"
@@ -29,8 +30,15 @@ class QtMediaLookup : public MediaLookup {
     return files_.Read(name, maxBytes);
   }
   std::optional<FileStamp> Stamp(const std::string& name) override { return files_.Stamp(name); }
-  bool Decodes(std::string_view bytes, bool picture) override {
-    return picture ? QtPictureDecoder().Decode(bytes).has_value() : SoundDecodes(bytes);
+  std::optional<bool> Decodes(const std::string& name, std::string_view bytes,
+                              bool picture) override {
+    if (!picture) {
+      const std::optional<bool> decodes = SoundDecodes(bytes);
+      soundsUnchecked_ = soundsUnchecked_ || !decodes;
+      return decodes;
+    }
+    const std::optional<PictureFormat> format = PictureFormatOfName(name);
+    return format && QtPictureDecoder().Decode(bytes, *format).has_value();
   }
   std::optional<std::string> NameDifferingInCase(const std::string& name) override {
     const QFileInfo wanted(MediaPath(name));
@@ -43,8 +51,12 @@ class QtMediaLookup : public MediaLookup {
     return std::nullopt;
   }
 
+  // Whether a sound was taken unchecked, for want of the sound module.
+  bool SoundsUnchecked() const { return soundsUnchecked_; }
+
  private:
   QtMediaFiles files_;
+  bool soundsUnchecked_ = false;
 };
 
 // Texts from the file are CP932, as it was read.
@@ -69,6 +81,7 @@ QString Describe(const Finding& finding) {
       described = message.arg(finding.a);
       break;
     case Kind::kMediaCase:
+    case Kind::kSkippedMedia:
     case Kind::kHiddenMedia:
       described = message.arg(text, FromCp932(finding.detail));
       break;
@@ -95,6 +108,7 @@ QString EncodingName(utf8::Encoding encoding) {
 
 int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
   int result = 0;
+  bool toldSoundModule = false;
   std::error_code error;
   const std::filesystem::path home = std::filesystem::current_path(error);
   for (const QString& file : files) {
@@ -117,6 +131,11 @@ int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
     for (const Finding& finding : CheckQuestionFile(bytes, media)) {
       out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding)) << '\n';
       if (!finding.note && result == 0) result = 1;
+    }
+    // Once in a run, instead of a finding on every sound.
+    if (media.SoundsUnchecked() && !toldSoundModule) {
+      out << "rendo: " << Escaped(QString::fromStdString(SoundModuleProblem())) << '\n';
+      toldSoundModule = true;
     }
     std::filesystem::current_path(home, error);
   }

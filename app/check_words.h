@@ -100,6 +100,9 @@ inline const char* Message(Finding::Kind kind) {
       return QT_TRANSLATE_NOOP("rendo", "音のファイル %1 は再生できない WAV です");
     case Kind::kUndecodableMedia:
       return QT_TRANSLATE_NOOP("rendo", "ファイル %1 は壊れているか、読めない形式です");
+    case Kind::kSkippedMedia:
+      return QT_TRANSLATE_NOOP("rendo",
+                               "ファイル %1 は壊れているか、読めない形式なので、%2 が使われます");
     case Kind::kHiddenMedia:
       return QT_TRANSLATE_NOOP("rendo", "%1 が使われます。%2 は使われません");
     case Kind::kMoreFindings:

@@ -86,7 +86,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   QtMediaFiles media_;
   QtPictureDecoder pictureDecoder_;
   StandardRandom random_;
-  ModuleSoundDevice sound_;
+  ModuleSoundDevice sound_{messageBox_};
   QtPrinter printer_;
   QScrollArea* scrollArea_ = nullptr;
   FormWidget* form_ = nullptr;

@@ -1,9 +1,13 @@
 // Decoding BMP files against Qt's BMP reader on the same bytes; a repaint of an unchanged
 // picture; and repaints of an unchanged 4000 x 3000 JPEG on disk, as the program makes
 // them, against decoding it once with QImage.
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
+#include <cstring>
+#include <map>
 #include <random>
 #include <string>
 
@@ -97,6 +101,50 @@ void FloorJpeg(benchmark::State& state) {
   }
 }
 
+// The camera's JPEG and a PNG of it, as bytes.
+const QByteArray& Encoded(const char* format) {
+  static std::map<std::string, QByteArray> encoded;
+  QByteArray& bytes = encoded[format];
+  if (bytes.isEmpty()) {
+    QFile file(JpegFolder() + QStringLiteral("/P_01.jpg"));
+    file.open(QIODevice::ReadOnly);
+    bytes = file.readAll();
+    if (std::strcmp(format, "png") == 0) {
+      const QImage image = QImage::fromData(bytes, "jpeg");
+      bytes.clear();
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      image.save(&buffer, "png");
+    }
+  }
+  return bytes;
+}
+
+// A bare read by Qt's reader of the format, in the pixel format it decodes to.
+void FloorRead(benchmark::State& state, const char* format) {
+  const QByteArray& bytes = Encoded(format);
+  for (auto _ : state) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    QImage image = reader.read();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void DecodeRead(benchmark::State& state, const char* format) {
+  const QByteArray& bytes = Encoded(format);
+  const PictureFormat named =
+      std::strcmp(format, "png") == 0 ? PictureFormat::kPng : PictureFormat::kJpeg;
+  QtPictureDecoder decoder;
+  for (auto _ : state) {
+    const auto picture = decoder.Decode(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), named);
+    benchmark::DoNotOptimize(picture->pixels.data());
+  }
+}
+
 // Takes the picture as a widget's paint would, without the copy that the test fake keeps.
 class CountingSurface : public PictureSurface {
  public:
@@ -143,5 +191,13 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Repaint/unchanged_jpeg_4000x3000", RepaintJpeg)
       ->Unit(benchmark::kMillisecond);
+  // A decode against a bare read of the same bytes.
+  for (const char* format : {"jpeg", "png"}) {
+    const std::string name = std::string("/decode_") + format + "_4000x3000";
+    benchmark::RegisterBenchmark(("Floor" + name).c_str(), FloorRead, format)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Decode" + name).c_str(), DecodeRead, format)
+        ->Unit(benchmark::kMillisecond);
+  }
   return RunWithRatios(argc, argv);
 }

@@ -29,6 +29,8 @@ set(RENDO_CORE_SOURCES
   media/picture_grid.cpp
   view/sound_playback.cpp
   media/wav_file.cpp
+  media/elf_image.cpp
+  media/picture_format.cpp
   print/worksheet_layout.cpp
   print/worksheet_job.cpp
   print/output_file.cpp
@@ -38,7 +40,7 @@ set(RENDO_CORE_SOURCES
 # The sound device and its decoders: SDL2 and libsndfile, in a module of their own.
 set(RENDO_SOUND_SOURCES
   media/sdl_sound_device.cpp
-  media/sndfile_decoder.cpp
+  media/sndfile_stream.cpp
 )
 
 set(RENDO_UI_SOURCES

@@ -26,6 +26,7 @@ struct FileStamp {
   std::uint64_t inode = 0;
   std::int64_t size = 0;
   std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;  // the inode's change, which a rewrite in place also sets
   bool operator==(const FileStamp&) const = default;
 };
 

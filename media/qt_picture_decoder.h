@@ -5,5 +5,5 @@
 // Qt's image readers, refusing a picture over the bound from its header, before decoding.
 class QtPictureDecoder : public PictureDecoder {
  public:
-  std::optional<Picture> Decode(std::string_view bytes) override;
+  std::optional<Picture> Decode(std::string_view bytes, PictureFormat format) override;
 };

@@ -8,6 +8,9 @@ namespace {
 constexpr std::size_t kRiffHeader = 12, kChunkHeader = 8;
 constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 constexpr int kMostChannels = 8;
+// The highest rate that the audio library converts to a device's (its resampler's bound,
+// 2^31 / 512, exclusive): a file above it loads, then no device opens on it.
+constexpr std::uint32_t kMostRate = 0x7FFFFFFF / 512 - 1;
 
 std::uint32_t Le(std::string_view b, std::size_t at, int bytes) {
   std::uint32_t value = 0;
@@ -23,6 +26,7 @@ struct Format {
   std::uint16_t code = 0;  // PCM or float; an extensible format's sub-format
   int channels = 0;
   std::uint32_t rate = 0;
+  int blockAlign = 0;
   int bits = 0;
 };
 
@@ -32,6 +36,7 @@ bool ReadFormat(std::string_view chunk, Format& format) {
   format.code = static_cast<std::uint16_t>(Le(chunk, 0, 2));
   format.channels = static_cast<int>(Le(chunk, 2, 2));
   format.rate = Le(chunk, 4, 4);
+  format.blockAlign = static_cast<int>(Le(chunk, 12, 2));
   format.bits = static_cast<int>(Le(chunk, 14, 2));
   if (format.code != kPcm && chunk.size() > 16) {
     if (chunk.size() < 18 || 18 + Le(chunk, 16, 2) > chunk.size()) return false;
@@ -103,10 +108,11 @@ std::optional<std::string> PrepareWav(std::string_view bytes) {
     at += kChunkHeader;
     if (size > bytes.size() - at) return std::nullopt;
     const std::string_view chunk = bytes.substr(at, size);
-    if (id == "fmt ") {
+    // The audio library takes the first format and the first data chunk, and so do we.
+    if (id == "fmt " && !haveFormat) {
       if (!ReadFormat(chunk, format)) return std::nullopt;
       haveFormat = true;
-    } else if (id == "data") {
+    } else if (id == "data" && !haveData) {
       data = chunk;
       haveData = true;
     } else if (id == "smpl" && !SamplerFits(chunk)) {
@@ -115,9 +121,13 @@ std::optional<std::string> PrepareWav(std::string_view bytes) {
     at += size;
     if (size % 2 == 1 && at < bytes.size()) ++at;  // chunks are padded to even sizes
   }
-  if (!haveFormat || !haveData) return std::nullopt;
-  const bool playable =
-      !(format.code == kFloat && format.bits == 64) && format.channels <= kMostChannels;
+  if (!haveFormat || !haveData || format.rate == 0 || format.rate > kMostRate) return std::nullopt;
+  // Samples whose block alignment is not that of their frames are rewritten whole, so that
+  // the library's length counts whole frames.
+  const bool misaligned = (format.code == kPcm || format.code == kFloat) && format.bits % 8 == 0 &&
+                          format.blockAlign != format.channels * format.bits / 8;
+  const bool playable = !(format.code == kFloat && format.bits == 64) &&
+                        format.channels <= kMostChannels && !misaligned;
   if (playable) return std::string(bytes);
   if (format.channels < 1 || format.bits == 0 || format.bits % 8 != 0) {
     return std::nullopt;

@@ -201,4 +201,19 @@ inline constexpr char kSpokenBlank[] = "空欄";
 inline constexpr char kSpokenChoices[] = "選択肢";
 inline constexpr char kSpokenWrong[] = "不正解";
 
+// The sound module, %1 its path, %2 why it cannot be used.
+inline constexpr char kSoundModuleUnusable[] =
+    QT_TRANSLATE_NOOP("rendo", "音声モジュール %1 を読み込めません: %2");
+inline constexpr char kSoundModuleNowhere[] =
+    QT_TRANSLATE_NOOP("rendo", "プログラムの場所がわかりません");
+inline constexpr char kSoundModuleMissing[] = QT_TRANSLATE_NOOP("rendo", "ファイルがありません");
+inline constexpr char kSoundModuleTruncated[] =
+    QT_TRANSLATE_NOOP("rendo", "ファイルが途中で切れています");
+inline constexpr char kSoundModuleNotLibrary[] =
+    QT_TRANSLATE_NOOP("rendo", "共有ライブラリではありません");
+inline constexpr char kSoundModuleNoEntry[] =
+    QT_TRANSLATE_NOOP("rendo", "音声モジュールの入口がありません");
+inline constexpr char kSoundModuleVersion[] =
+    QT_TRANSLATE_NOOP("rendo", "版 %1 は、このプログラムの版 %2 と違います");
+
 }  // namespace ui_words

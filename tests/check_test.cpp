@@ -240,6 +240,38 @@ TEST_F(CheckTest, MediaInTheFormatsBesideBmpAndWav) {
       << lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// A file of the other formats that does not decode, or whose content is not the format its
+// name says, counts as missing: the next format is used, and the checker says which.
+TEST_F(CheckTest, ABrokenFileHidesNoGoodOne) {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  QByteArray jpeg, ppm;
+  QBuffer jpegBuffer(&jpeg), ppmBuffer(&ppm);
+  jpegBuffer.open(QIODevice::WriteOnly);
+  ppmBuffer.open(QIODevice::WriteOnly);
+  image.save(&jpegBuffer, "JPEG");
+  image.save(&ppmBuffer, "PPM");
+  WriteFile(folder.path() / "P_01.png", "");
+  WriteFile(folder.path() / "P_01.jpg", jpeg.toStdString());
+  WriteFile(folder.path() / "P_02.png", ppm.toStdString());
+  WriteFile(folder.path() / "P_02.gif", jpeg.toStdString());
+  WriteFile(folder.path() / "P_03.ogg", "");
+  WriteFile(folder.path() / "P_03.mp3", Fixture("tone.mp3"));
+  QStringList lines;
+  const std::string body = "a __\n#x\n1\nb __\n#x\n1\nc __\n#x\n1\n";
+  EXPECT_EQ(Check(kTop + body + kEnd, false, lines), 1);
+  EXPECT_EQ(lines,
+            (QStringList{
+                QString::fromUtf8("5: ファイル P_01.png は壊れているか、読めない形式なので、"
+                                  "P_01.jpg が使われます"),
+                QString::fromUtf8("8: ファイル P_02.png は壊れているか、読めない形式です"),
+                QString::fromUtf8("8: ファイル P_02.gif は壊れているか、読めない形式です"),
+                QString::fromUtf8("11: ファイル P_03.ogg は壊れているか、読めない形式なので、"
+                                  "P_03.mp3 が使われます"),
+            }))
+      << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(CheckTest, MoreThanAHundredQuestionsAndAnUnreadableFile) {
   std::string body;
   for (int i = 1; i <= 101; ++i) body += "q __\n#x\n1\n";

@@ -1,9 +1,16 @@
 // Pictures and sounds in today's formats, found by the names that the view builds.
 #include "view/media_lookup.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <limits>
+#include <thread>
 
 #include "bmp_builder.h"
+#include "folder_snapshot.h"
 #include "view_test_support.h"
 
 namespace {
@@ -83,6 +90,64 @@ TEST_F(MediaFallbackTest, RepaintsKeepTheDecodedPictureWhileTheFileIsUnchanged) 
   EXPECT_EQ(world.pictures.drawn.size(), 9u);
 }
 
+// A file of the other formats that does not decode counts as missing: the next format is
+// drawn, and the broken one is not decoded again at each repaint while it is unchanged.
+TEST_F(MediaFallbackTest, ABrokenFallbackHidesNoGoodOne) {
+  world.media.files["x_01.png"] = "";
+  world.media.files["x_01.jpg"] = "PIC 3 1";
+  world.media.files["x_01.gif"] = "PIC 4 1";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(view.DrawPicture("x_01.bmp"), 0);
+  ASSERT_EQ(world.pictures.drawn.size(), 3u);
+  EXPECT_EQ(world.pictures.drawn.back().width, 3);
+  EXPECT_EQ(world.decoder.decodes, 2);
+
+  // None decodes: nothing is drawn. A .bmp that is there is used even when refused.
+  world.media.files["y_01.png"] = "junk";
+  EXPECT_EQ(view.DrawPicture("y_01.bmp"), -1);
+  world.media.files["x_01.bmp"] = "BM refused";
+  EXPECT_EQ(view.DrawPicture("x_01.bmp"), -1);
+  EXPECT_EQ(world.pictures.drawn.size(), 3u);
+}
+
+// A same-size rewrite shows though its modification time stays (the change time tells
+// it), and a file whose modification time is not older than its read is read again at
+// the next paint, since it may still change within that same time.
+TEST_F(MediaFallbackTest, ARewriteInPlaceShowsAtTheNextPaint) {
+  world.media.files["P_01.png"] = "PIC 1 1";
+  EXPECT_EQ(view.DrawPicture("P_01.bmp"), 0);
+  world.media.files["P_01.png"] = "PIC 2 1";  // same size, same modification time
+  EXPECT_EQ(view.DrawPicture("P_01.bmp"), 0);
+  EXPECT_EQ(world.pictures.drawn.back().width, 2);
+
+  world.media.modified["P_01.png"] = std::numeric_limits<std::int64_t>::max();
+  const std::size_t reads = world.media.reads.size();
+  for (int i = 0; i < 3; ++i) view.DrawPicture("P_01.bmp");
+  EXPECT_EQ(world.media.reads.size(), reads + 3);
+  world.media.modified["P_01.png"] = 0;
+  for (int i = 0; i < 3; ++i) view.DrawPicture("P_01.bmp");
+  EXPECT_EQ(world.media.reads.size(), reads + 4);
+}
+
+// On disk: a rewrite of the same size whose modification time is put back still gives
+// another stamp.
+TEST(FileStampTest, ARewriteWithItsTimeRestoredIsAnotherVersion) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "P_01.png";
+  WriteFile(file, "first");
+  const std::optional<FileStamp> before = StampOfFile(file);
+  ASSERT_TRUE(before);
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // past the clock's tick
+  WriteFile(file, "again");
+  const timespec times[2] = {info.st_atim, info.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  const std::optional<FileStamp> after = StampOfFile(file);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->modifiedNs, before->modifiedNs);
+  EXPECT_NE(*after, *before);
+}
+
 TEST_F(MediaFallbackTest, SoundsBesideWav) {
   world.media.files["P_01.mp3"] = "sound";
   world.media.files["P_02-01.ogg"] = "sound";
@@ -96,6 +161,32 @@ TEST_F(MediaFallbackTest, SoundsBesideWav) {
   world.sound.log.clear();
   view.PlaySoundFile("P_09.wav");  // nowhere: opened by its own name, and refused there
   EXPECT_EQ(world.sound.log, (std::vector<std::string>{"close", "open P_09.wav", "play"}));
+}
+
+// A sound of the other formats that does not open counts as missing: the next format is
+// opened. A .wav that is there is the one opened, and with no device there is nothing more
+// to try.
+TEST_F(MediaFallbackTest, ABrokenSoundHidesNoGoodOne) {
+  world.media.files["P_01.ogg"] = "";
+  world.media.files["P_01.mp3"] = "sound";
+  world.sound.refused = {"P_01.ogg"};
+  view.PlaySoundFile("P_01.wav");
+  EXPECT_EQ(world.sound.log, (std::vector<std::string>{"open P_01.ogg", "open P_01.mp3", "play"}));
+  EXPECT_TRUE(view.m_bSoundOpen);
+
+  world.media.files["P_02.wav"] = "RIFF";
+  world.media.files["P_02.mp3"] = "sound";
+  world.sound.refused = {"P_02.wav"};
+  world.sound.log.clear();
+  view.PlaySoundFile("P_02.wav");
+  EXPECT_EQ(world.sound.log, (std::vector<std::string>{"close", "open P_02.wav"}));
+  EXPECT_FALSE(view.m_bSoundOpen);
+
+  world.sound.refused.clear();
+  world.sound.openError = SoundDevice::kNoDevice;
+  world.sound.log.clear();
+  view.PlaySoundFile("P_01.wav");
+  EXPECT_EQ(world.sound.log, (std::vector<std::string>{"open P_01.ogg"}));
 }
 
 }  // namespace

@@ -3,19 +3,40 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+#include <signal.h>
+#include <sndfile.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "bmp_builder.h"
 #include "folder_snapshot.h"
-#include "media/decoded_sound.h"
 #include "media/sdl_sound_device.h"
+#include "media/sound_stream.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the runtime's own
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The bytes the program holds allocated, as its allocator counts them.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 const fs::path kWavCorpus = fs::path(RENDO_CORPORA) / "wav";
 
@@ -53,9 +74,9 @@ class SoundTest : public testing::Test {
     setenv("SDL_DISKAUDIODELAY", "0", 1);
   }
 
-  // Waits until the device has taken every queued sample.
+  // Waits until the device has taken every sample.
   void WaitUntilPlayed(const SdlSoundDevice& device) {
-    for (int i = 0; i < 2000 && SDL_GetQueuedAudioSize(device.Device()) > 0; ++i) SDL_Delay(1);
+    for (int i = 0; i < 2000 && !device.Finished(); ++i) SDL_Delay(1);
   }
 
   std::string Write(const std::string& name, const std::string& bytes) {
@@ -137,23 +158,39 @@ std::string Bytes(const std::vector<float>& samples) {
   return std::string(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));
 }
 
-// Ogg Vorbis, Opus, FLAC and MP3 are decoded whole and their samples queued as they came
-// out of the decoder; FLAC, being lossless, gives the very samples of the WAV it was made
-// from. Opus decodes at the nearest of its own rates, here 24 kHz.
+// Every sample of the sound, a block at a time.
+std::vector<float> Decoded(const std::string& bytes, int* rate = nullptr, int* channels = nullptr) {
+  const std::unique_ptr<SoundStream> stream = SoundStream::FromBytes(bytes);
+  if (!stream) return {};
+  if (rate != nullptr) *rate = stream->Rate();
+  if (channels != nullptr) *channels = stream->Channels();
+  std::vector<float> samples;
+  std::vector<float> block(SoundStream::kBlockFrames * stream->Channels());
+  while (const std::size_t got = stream->Read(block.data(), SoundStream::kBlockFrames)) {
+    samples.insert(samples.end(), block.begin(), block.begin() + got * stream->Channels());
+  }
+  EXPECT_FALSE(stream->Failed());
+  return samples;
+}
+
+// Ogg Vorbis, Opus, FLAC and MP3 are decoded as the device takes them, and played as they
+// come out of the decoder; FLAC, being lossless, gives the very samples of the WAV it was
+// made from. Opus decodes at the nearest of its own rates, here 24 kHz.
 TEST_F(SoundTest, TheFormatsBesideWavReachTheDevice) {
   for (const char* name : {"tone.ogg", "tone.opus", "tone.flac", "tone.mp3"}) {
     const std::string bytes = Fixture(name);
-    const std::optional<DecodedSound> decoded = DecodeSound(bytes);
-    ASSERT_TRUE(decoded) << name;
-    EXPECT_EQ(decoded->rate, std::string(name) == "tone.opus" ? 24000 : 22050) << name;
-    EXPECT_EQ(decoded->channels, 1) << name;
+    int rate = 0, channels = 0;
+    const std::vector<float> decoded = Decoded(bytes, &rate, &channels);
+    ASSERT_FALSE(decoded.empty()) << name;
+    EXPECT_EQ(rate, std::string(name) == "tone.opus" ? 24000 : 22050) << name;
+    EXPECT_EQ(channels, 1) << name;
     fs::remove(output);
     SdlSoundDevice device;
     ASSERT_EQ(device.Open(Write(name, bytes)), 0) << name << device.ErrorText(0);
     ASSERT_EQ(device.Play(), 0) << name;
     WaitUntilPlayed(device);
     device.Close();
-    EXPECT_TRUE(Contains(ReadFile(output), Bytes(decoded->samples))) << name;
+    EXPECT_TRUE(Contains(ReadFile(output), Bytes(decoded))) << name;
   }
   const std::string wav = Fixture("tone.wav");
   std::vector<float> tone;
@@ -162,7 +199,7 @@ TEST_F(SoundTest, TheFormatsBesideWavReachTheDevice) {
                                              static_cast<std::uint8_t>(wav[i + 1]) << 8) /
                    32768.0f);
   }
-  EXPECT_EQ(DecodeSound(Fixture("tone.flac"))->samples, tone);
+  EXPECT_EQ(Decoded(Fixture("tone.flac")), tone);
 }
 
 // Truncated or junk files under each extension, and a real sound under a .wav name that
@@ -182,6 +219,86 @@ TEST_F(SoundTest, BrokenFilesOfTheOtherFormatsPlayNothing) {
     EXPECT_NE(device.Open(Write("empty" + extension, "")), 0) << name;
   }
   EXPECT_NE(device.Open(Write("ogg.wav", Fixture("tone.ogg"))), 0);
+}
+
+// A rate that the library loads but no device opens at is no WAV to play.
+TEST_F(SoundTest, AWavAtARateNoDeviceTakesIsRefused) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string wav = Wav(ToneSamples());
+  SdlSoundDevice device;
+  for (std::uint32_t rate : {0u, 4194303u, 268481604u}) {
+    wav.replace(24, 4,
+                std::string{static_cast<char>(rate), static_cast<char>(rate >> 8),
+                            static_cast<char>(rate >> 16), static_cast<char>(rate >> 24)});
+    EXPECT_EQ(device.Open(Write("rate.wav", wav)), SoundDevice::kCannotOpen) << rate;
+  }
+  const std::uint32_t high = 192000;
+  wav.replace(24, 4,
+              std::string{static_cast<char>(high), static_cast<char>(high >> 8),
+                          static_cast<char>(high >> 16), static_cast<char>(high >> 24)});
+  EXPECT_EQ(device.Open(Write("rate.wav", wav)), 0);
+}
+
+// Five minutes of silence compress to a few KiB of FLAC; decoded whole they would be 53 MB.
+// Opening and playing it holds a block at a time.
+TEST_F(SoundTest, ALongSoundIsDecodedAsItPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string path = (folder.path() / "silence.flac").string();
+  SF_INFO info{};
+  info.samplerate = 44100;
+  info.channels = 1;
+  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr);
+  const std::vector<short> second(44100, 0);
+  for (int i = 0; i < 300; ++i) sf_write_short(file, second.data(), 44100);
+  sf_close(file);
+  ASSERT_LT(fs::file_size(path), 1u << 20);
+
+  const std::size_t before = HeapInUse();
+  SdlSoundDevice device;
+  ASSERT_EQ(device.Open(path), 0);
+  ASSERT_EQ(device.Play(), 0);
+  for (int i = 0; i < 2000 && !device.Started(); ++i) SDL_Delay(1);
+  EXPECT_TRUE(device.Started());
+  EXPECT_FALSE(device.Finished());
+  EXPECT_LT(HeapInUse() - before, std::size_t{4} << 20);
+  device.Close();
+}
+
+// The audio library would take SIGTERM for its own quit event: after a Play the program
+// still ends on it, as a session's stop or a logout asks.
+TEST_F(SoundTest, SigtermEndsTheProgramAfterAPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string path = Write("tone.ogg", Fixture("tone.ogg"));
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SdlSoundDevice device;
+    const bool played = device.Open(path) == 0 && device.Play() == 0;
+    const char done = played ? 'y' : 'n';
+    if (::write(ready[1], &done, 1) != 1) ::_exit(3);
+    for (;;) ::pause();
+  }
+  char played = 0;
+  ASSERT_EQ(::read(ready[0], &played, 1), 1);
+  EXPECT_EQ(played, 'y');
+  ::kill(child, SIGTERM);
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 200 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "SIGTERM did not end the program";
+  }
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  ::close(ready[0]);
+  ::close(ready[1]);
 }
 
 }  // namespace

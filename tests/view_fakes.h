@@ -63,21 +63,24 @@ class FakeMedia : public MediaFiles {
     if (it == files.end() || it->second.size() > maxBytes) return std::nullopt;
     return it->second;
   }
-  // The size and a hash of the bytes stand for the file's version.
+  // The size and a hash of the bytes stand for the file's version; it was last written at
+  // its entry in modified, else long ago.
   std::optional<FileStamp> Stamp(const std::string& name) override {
     auto it = files.find(name);
     if (it == files.end()) return std::nullopt;
     return FileStamp{0, 0, static_cast<std::int64_t>(it->second.size()),
+                     modified.count(name) != 0 ? modified.at(name) : 0,
                      static_cast<std::int64_t>(std::hash<std::string>{}(it->second))};
   }
   std::map<std::string, std::string> files;
+  std::map<std::string, std::int64_t> modified;
   std::vector<std::string> asked, reads;
 };
 
 // Decodes "PIC w h" into a w x h picture of one colour; anything else is no picture.
 class FakePictureDecoder : public PictureDecoder {
  public:
-  std::optional<Picture> Decode(std::string_view bytes) override {
+  std::optional<Picture> Decode(std::string_view bytes, PictureFormat) override {
     ++decodes;
     int width = 0, height = 0;
     if (std::sscanf(std::string(bytes).c_str(), "PIC %d %d", &width, &height) != 2) return {};
@@ -111,7 +114,7 @@ class FakeSound : public SoundDevice {
  public:
   int Open(const std::string& name) override {
     log.push_back("open " + name);
-    return openError;
+    return refused.count(name) != 0 ? kCannotOpen : openError;
   }
   int Play() override {
     log.push_back("play");
@@ -123,6 +126,7 @@ class FakeSound : public SoundDevice {
   }
   std::string ErrorText(int error) override { return "error " + std::to_string(error); }
   std::vector<std::string> log;
+  std::set<std::string> refused;  // files that do not open
   int openError = 0, playError = 0, closeError = 0;
 };
 

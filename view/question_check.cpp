@@ -301,22 +301,31 @@ class FileChecker {
   }
 
   // A file that is there must be usable, and hide no other format of the same stem; one
-  // that is needed must be there in some format.
+  // that is needed must be there in some format. A file of the other formats that does not
+  // decode counts as missing: the next one is used.
   void CheckFile(const std::string& name, int lineNumber, bool needed) {
-    std::vector<std::string> present;
+    std::vector<std::string> present, broken;
     for (const std::string& candidate : MediaCandidates(name)) {
       if (media_.CanOpen(candidate)) present.push_back(candidate);
     }
-    if (!present.empty()) {
-      const std::string& used = present.front();
-      for (std::size_t i = 1; i < present.size(); ++i) {
+    std::optional<std::string> used;
+    for (const std::string& file : present) {
+      if (used) {
         Finding& finding = Add(lineNumber, Kind::kHiddenMedia);
-        finding.text = used;
-        finding.detail = present[i];
+        finding.text = *used;
+        finding.detail = file;
+      } else if (Usable(file, IsBmpName(name), lineNumber)) {
+        used = file;
+      } else {
+        broken.push_back(file);
       }
-      CheckUsable(used, IsBmpName(name), lineNumber);
-      return;
     }
+    for (const std::string& file : broken) {
+      Finding& finding = Add(lineNumber, used ? Kind::kSkippedMedia : Kind::kUndecodableMedia);
+      finding.text = file;
+      finding.detail = used.value_or("");
+    }
+    if (!present.empty()) return;
     if (const std::optional<std::string> onDisk = media_.NameDifferingInCase(name)) {
       Finding& finding = Add(lineNumber, Kind::kMediaCase);
       finding.text = name;
@@ -326,18 +335,20 @@ class FileChecker {
     }
   }
 
-  // The system's own formats by its own readers; the others by the platform's decoders.
-  void CheckUsable(const std::string& used, bool picture, int lineNumber) {
+  // The system's own formats by its own readers: a file of them that is there is used, and
+  // reported when it is unusable. The others by the platform's decoders; where none can
+  // tell, the file is taken as it is.
+  bool Usable(const std::string& file, bool picture, int lineNumber) {
     const std::optional<std::string> bytes =
-        media_.Read(used, picture ? kMaxBmpFileBytes : kMaxSoundFileBytes);
-    if (IsBmpName(used) || IsWavName(used)) {
+        media_.Read(file, picture ? kMaxBmpFileBytes : kMaxSoundFileBytes);
+    if (IsBmpName(file) || IsWavName(file)) {
       const bool usable = bytes && (picture ? Drawable(*bytes) : PrepareWav(*bytes).has_value());
       if (!usable) {
-        Add(lineNumber, picture ? Kind::kUndrawablePicture : Kind::kUnplayableSound).text = used;
+        Add(lineNumber, picture ? Kind::kUndrawablePicture : Kind::kUnplayableSound).text = file;
       }
-    } else if (!bytes || !media_.Decodes(*bytes, picture)) {
-      Add(lineNumber, Kind::kUndecodableMedia).text = used;
+      return true;
     }
+    return bytes && media_.Decodes(file, *bytes, picture).value_or(true);
   }
 
   static bool Drawable(const std::string& bytes) {

@@ -13,8 +13,10 @@ class MediaLookup : public MediaFiles {
  public:
   // The name of a file on disk that differs from name only by the case of its letters.
   virtual std::optional<std::string> NameDifferingInCase(const std::string& name) = 0;
-  // Whether a picture or sound of the formats beside BMP and WAV decodes.
-  virtual bool Decodes(std::string_view bytes, bool picture) = 0;
+  // Whether the named picture or sound of the formats beside BMP and WAV decodes; nothing
+  // when there is no decoder to ask.
+  virtual std::optional<bool> Decodes(const std::string& name, std::string_view bytes,
+                                      bool picture) = 0;
 };
 
 // What is wrong with a question file, or worth a note, found with the loader's and the
@@ -51,6 +53,7 @@ struct Finding {
     kUndrawablePicture,  // text: the name
     kUnplayableSound,    // text: the name
     kUndecodableMedia,   // text: the name
+    kSkippedMedia,       // text: the name that does not decode, detail: the name used
     kHiddenMedia,        // text: the name used, detail: the name it hides
     kMoreFindings,       // a: those not listed, after the first kMaxFindings
   };

@@ -82,5 +82,5 @@ void CRendoView::ShowScore(int mastered) {
 void CRendoView::ReleasePicture() {
   m_pPictureBits.reset();
   m_pPictureInfo.reset();
-  m_decodedPicture.reset();
+  m_decodedPictures.clear();
 }

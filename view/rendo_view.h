@@ -74,15 +74,17 @@ class CRendoView {
   bool m_bSoundOpen = false;
 
  private:
-  // The picture last decoded, kept while its file is unchanged so that a repaint neither
-  // reads nor decodes it again; nothing when that file could not be drawn.
+  // The files last read for the picture, each kept while it is unchanged so that a repaint
+  // neither reads nor decodes it again; no picture where the file could not be drawn.
   struct DecodedPicture {
     std::string name;
     FileStamp stamp;
+    bool reusable = false;  // written before it was read: it may change within its stamp
     std::optional<Picture> picture;
   };
+  const DecodedPicture& Decoded(const std::string& name, const FileStamp& stamp);
   std::optional<Picture> ReadPicture(const std::string& name);
-  std::optional<DecodedPicture> m_decodedPicture;
+  std::vector<DecodedPicture> m_decodedPictures;
 
   bool IsSetLoaded() const { return !m_document.m_strMediaPrefix.empty(); }
   void ReleasePicture();

@@ -5,6 +5,24 @@
 #include "view/question_lines.h"
 #include "view/rendo_view.h"
 
+namespace {
+
+// The .wav named is opened whenever it is there; a file of the other formats only where it
+// opens: one that does not counts as missing, and the next format is tried. With nothing
+// there, the name itself, so that the device tells why.
+int OpenSound(MediaFiles& media, SoundDevice& sound, const std::string& path) {
+  for (const std::string& name : MediaCandidates(path)) {
+    if (!media.CanOpen(name)) continue;
+    const int error = sound.Open(name);
+    if (error == SoundDevice::kNone || error == SoundDevice::kNoDevice || IsWavName(name)) {
+      return error;
+    }
+  }
+  return sound.Open(path);
+}
+
+}  // namespace
+
 void CRendoView::OnPlay() { PlaySoundFile(g_strSoundPath); }
 
 void CRendoView::OnLButtonDown(int x, int y) {
@@ -18,7 +36,7 @@ void CRendoView::OnLButtonDown(int x, int y) {
 void CRendoView::PlaySoundFile(std::string path) {
   SoundDevice& sound = m_services.sound;
   if (m_bSoundOpen) CloseSound();
-  if (sound.Open(FindMediaFile(m_services.media, path).value_or(path)) != 0) {
+  if (OpenSound(m_services.media, sound, path) != SoundDevice::kNone) {
     m_bSoundOpen = false;
     return;
   }

@@ -437,5 +437,37 @@ Actual Size</translation>
         <source>ほかに %1 件あります (この行から後の分は表示していません)</source>
         <translation>%1 more findings (those from this line on are not shown)</translation>
     </message>
+    <message>
+        <source>ファイル %1 は壊れているか、読めない形式なので、%2 が使われます</source>
+        <translation>The file %1 is damaged or in a format that cannot be read, so %2 is used</translation>
+    </message>
+    <message>
+        <source>音声モジュール %1 を読み込めません: %2</source>
+        <translation>Cannot load the sound module %1: %2</translation>
+    </message>
+    <message>
+        <source>プログラムの場所がわかりません</source>
+        <translation>the program&apos;s location is unknown</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています</source>
+        <translation>the file is cut short</translation>
+    </message>
+    <message>
+        <source>共有ライブラリではありません</source>
+        <translation>not a shared library</translation>
+    </message>
+    <message>
+        <source>音声モジュールの入口がありません</source>
+        <translation>the sound module&apos;s entry points are missing</translation>
+    </message>
+    <message>
+        <source>版 %1 は、このプログラムの版 %2 と違います</source>
+        <translation>version %1 differs from this program&apos;s version %2</translation>
+    </message>
 </context>
 </TS>
