@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
   }
   QToolBar* toolBar = window.addToolBar(QString());
   toolBar->setIconSize(QSize(16, 15));
-  for (const ToolbarButton& button : kToolbar) {
-    if (button.id == ID_SEPARATOR) {
+  for (int id : kToolbar) {
+    if (id == ID_SEPARATOR) {
       toolBar->addSeparator();
     } else {
-      toolBar->addAction(ToolbarIcon(button.id), QString());
+      toolBar->addAction(ToolbarIcon(id), QString());
     }
   }
   window.statusBar()->addWidget(new QLabel(QString::fromUtf8(kReady)), 1);
