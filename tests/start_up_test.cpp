@@ -2,10 +2,13 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "ui_test_support.h"
+#include "view/form.h"
 
 using namespace ui_words;
 
@@ -67,4 +70,20 @@ TEST_F(UiTest, ToolbarShowsItsOwnImagesWhateverTheDesktopTheme) {
     if (id == ID_SEPARATOR) continue;
     EXPECT_EQ(Pixels(Frame()->Action(id)->icon()), Pixels(ToolbarIcon(id))) << id;
   }
+}
+
+TEST_F(UiTest, QuestionTextIsLaidOutAgainOnlyWhenItChanges) {
+  ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\nT\nset\nq __\n#$a#b\n1\n")}));
+  FormWidget& form = Frame()->Form();
+  QTextDocument* document =
+      qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT))->document();
+  int changes = 0;
+  QObject::connect(document, &QTextDocument::contentsChange, [&changes] { ++changes; });
+  form.SetText(IDC_QUESTION_TEXT, form.GetText(IDC_QUESTION_TEXT));
+  form.SetShowReadings(true);  // as it already is
+  EXPECT_EQ(changes, 0);
+  form.SetText(IDC_QUESTION_TEXT, "other __\r\n");
+  EXPECT_GT(changes, 0);
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT))->toPlainText(),
+            QStringLiteral("other __\n"));
 }

@@ -145,7 +145,10 @@ void FormWidget::CreateControls() {
   }
 }
 
+// A text that a control already shows is not set again: the question text would be laid
+// out anew for nothing.
 void FormWidget::SetText(int id, const std::string& text) {
+  if (const auto shown = texts_.find(id); shown != texts_.end() && shown->second == text) return;
   texts_[id] = text;
   QWidget* control = controls_.at(id);
   const QString shown = DisplayText(ruby::BaseText(text));  // captions show bases alone
