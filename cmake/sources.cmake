@@ -58,7 +58,7 @@ set(RENDO_UI_SOURCES
   print/qt_page_printer.cpp
   print/qt_pdf_file.cpp
   print/qt_pdf_printer.cpp
-  print/qt_printer.cpp
+  print/printer_module.cpp
   app/recent_file_list.cpp
   app/lock_keys.cpp
   app/icons.cpp
