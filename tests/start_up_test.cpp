@@ -2,8 +2,8 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include "app/about_dlg.h"
 #include "app/icons.h"
@@ -75,15 +75,15 @@ TEST_F(UiTest, ToolbarShowsItsOwnImagesWhateverTheDesktopTheme) {
 TEST_F(UiTest, QuestionTextIsLaidOutAgainOnlyWhenItChanges) {
   ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\nT\nset\nq __\n#$a#b\n1\n")}));
   FormWidget& form = Frame()->Form();
-  QTextDocument* document =
-      qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT))->document();
+  QTextDocument* document = qobject_cast<QTextEdit*>(form.Control(IDC_QUESTION_TEXT))->document();
   int changes = 0;
-  QObject::connect(document, &QTextDocument::contentsChange, [&changes] { ++changes; });
+  const QObject counting;  // the count ends with the test, before the form goes
+  QObject::connect(document, &QTextDocument::contentsChange, &counting, [&changes] { ++changes; });
   form.SetText(IDC_QUESTION_TEXT, form.GetText(IDC_QUESTION_TEXT));
   form.SetShowReadings(true);  // as it already is
   EXPECT_EQ(changes, 0);
   form.SetText(IDC_QUESTION_TEXT, "other __\r\n");
   EXPECT_GT(changes, 0);
-  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(form.Control(IDC_QUESTION_TEXT))->toPlainText(),
+  EXPECT_EQ(qobject_cast<QTextEdit*>(form.Control(IDC_QUESTION_TEXT))->toPlainText(),
             QStringLiteral("other __\n"));
 }
