@@ -151,13 +151,15 @@ void CMainFrame::createToolBars() {
   toolBar_->setFloatable(true);
   toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
   toolBar_->setIconSize(QSize(16, 15));
-  for (const ToolbarButton& button : kToolbar) {
-    if (button.id == ID_SEPARATOR) {
+  // The drawn images, not the desktop's icon theme: looking a name up there parses the
+  // theme's index at start, for icons that few themes have at this size.
+  for (int id : kToolbar) {
+    if (id == ID_SEPARATOR) {
       toolBar_->addSeparator();
       continue;
     }
-    QAction* action = actions_.at(button.id);
-    action->setIcon(QIcon::fromTheme(Utf8(button.themeIcon), ToolbarIcon(button.id)));
+    QAction* action = actions_.at(id);
+    action->setIcon(ToolbarIcon(id));
     toolBar_->addAction(action);
   }
   // Print has no tooltip.

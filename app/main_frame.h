@@ -14,7 +14,7 @@
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/sound_module.h"
-#include "print/qt_printer.h"
+#include "print/printer_module.h"
 #include "view/qt_form_widget.h"
 #include "view/qt_message_box.h"
 #include "view/rendo_view.h"
@@ -44,7 +44,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   CRendoDoc& Document() { return document_; }
   FormWidget& Form() const { return *form_; }
   CRendoView& View() const { return *view_; }
-  QtPrinter& Printer() { return printer_; }
+  ModulePrinter& Printer() { return printer_; }
   RecentFileList& RecentFiles() { return recentFiles_; }
 
   // DocumentHost
@@ -87,7 +87,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   QtPictureDecoder pictureDecoder_;
   StandardRandom random_;
   ModuleSoundDevice sound_{messageBox_};
-  QtPrinter printer_;
+  ModulePrinter printer_;
   QScrollArea* scrollArea_ = nullptr;
   FormWidget* form_ = nullptr;
   std::unique_ptr<CRendoView> view_;

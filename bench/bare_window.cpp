@@ -1,5 +1,7 @@
-// The floor for a start of rendo: a bare Qt main window with the same menu bar, toolbar,
-// status bar, twenty buttons with Japanese captions and a Japanese 12-point font.
+// The floor for a start of rendo: a bare Qt main window with rendo's chrome and nothing
+// behind it. The same menus with the same Japanese captions, a toolbar of the same eight
+// drawn buttons, a status bar with a message pane and three panes, the window icon, and
+// twenty buttons with Japanese captions in the form's 12-point font.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -8,9 +10,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/icons.h"
+#include "res/ui_words.h"
+
+using namespace ui_words;
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow window;
+  window.setWindowIcon(AppIcon());
   auto* central = new QWidget;
   central->setFont(QFont(QStringLiteral("IPAGothic"), 12));
   const QString captions = QString::fromUtf8("りんごみかんぶどういちごもももりやまかわ");
@@ -19,14 +27,27 @@ int main(int argc, char** argv) {
     button->setGeometry(10 + (i % 4) * 110, 200 + (i / 4) * 40, 100, 32);
   }
   window.setCentralWidget(central);
-  for (const char* menu : {"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}) {
-    QMenu* popup = window.menuBar()->addMenu(QString::fromUtf8(menu));
-    for (int i = 0; i < 5; ++i) popup->addAction(QString::fromUtf8("項目 %1").arg(i));
+  for (const Popup& popup : kMenu) {
+    QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(popup.title));
+    for (int i = 0; i < popup.count; ++i) {
+      if (popup.items[i].id == ID_SEPARATOR) {
+        menu->addSeparator();
+      } else {
+        menu->addAction(QString::fromUtf8(popup.items[i].text));
+      }
+    }
   }
-  QToolBar* toolBar = window.addToolBar(QString::fromUtf8("標準"));
-  for (int i = 0; i < 8; ++i) toolBar->addAction(QString::number(i));
-  window.statusBar()->addWidget(new QLabel(QString::fromUtf8("レディ")), 1);
-  for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+  QToolBar* toolBar = window.addToolBar(QString());
+  toolBar->setIconSize(QSize(16, 15));
+  for (int id : kToolbar) {
+    if (id == ID_SEPARATOR) {
+      toolBar->addSeparator();
+    } else {
+      toolBar->addAction(ToolbarIcon(id), QString());
+    }
+  }
+  window.statusBar()->addWidget(new QLabel(QString::fromUtf8(kReady)), 1);
+  for (const char* indicator : kIndicators) {
     window.statusBar()->addPermanentWidget(new QLabel(QString::fromUtf8(indicator)));
   }
   window.resize(850, 545);

@@ -1,12 +1,13 @@
 #!/bin/sh
-# Whole-process start to the first mapped window, on a real X server (Xvfb): rendo with a
-# 100-question set against the bare Qt window of bare_window.cpp, alternating, ROUNDS
-# times each. Reports the CPU time of each (all threads, from the kernel's schedstat) and
-# its peak memory when the window is mapped, and their ratio and difference.
+# Whole-process start to the first mapped window and its first paint, on a real X server
+# (Xvfb): rendo with a 100-question set against the bare Qt window of bare_window.cpp,
+# alternating, ROUNDS times each. Reports the median CPU time of each (all threads, from
+# the kernel's schedstat) and its median peak memory, 0.3 s after the window is mapped,
+# and their ratio and difference. A question file as the third argument replaces the set.
 # Needs Xvfb and xdotool (Debian xvfb, xdotool).
 set -e
 build="$(cd "${1:-build}" && pwd)"
-rounds="${2:-20}"
+rounds="${2:-11}"
 work="$(mktemp -d)"
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 # A display of its own, on whatever number is free.
@@ -19,12 +20,15 @@ export DISPLAY=":$(cat "$work/display")" XDG_CONFIG_HOME="$work"
   i=1
   while [ $i -le 100 ]; do printf 'question %d __\r\n#a#b#c#d\r\n2\r\n' $i; i=$((i + 1)); done
 } > "$work/set.txt"
+questions="$work/set.txt"
+[ -n "$3" ] && questions="$(realpath "$3")"
 
 # Starts a program, waits for its window to be mapped, and prints "cpu_ns peak_kib".
 measure() {
   "$@" > /dev/null 2>&1 &
   pid=$!
   xdotool search --sync --onlyvisible --pid "$pid" > /dev/null
+  sleep 0.3
   cpu=0
   for task in /proc/"$pid"/task/*; do
     cpu=$((cpu + $(cut -d' ' -f1 "$task/schedstat")))
@@ -35,17 +39,17 @@ measure() {
   echo "$cpu $peak"
 }
 
-bare_cpu=0 bare_peak=0 rendo_cpu=0 rendo_peak=0
 measure "$build/bench/bare_window" > /dev/null  # warm the caches for both
-measure "$build/rendo" "$work/set.txt" > /dev/null
+measure "$build/rendo" "$questions" > /dev/null
 for round in $(seq "$rounds"); do
-  set -- $(measure "$build/bench/bare_window")
-  bare_cpu=$((bare_cpu + $1)) bare_peak=$((bare_peak + $2))
-  set -- $(measure "$build/rendo" "$work/set.txt")
-  rendo_cpu=$((rendo_cpu + $1)) rendo_peak=$((rendo_peak + $2))
+  measure "$build/bench/bare_window" >> "$work/bare"
+  measure "$build/rendo" "$questions" >> "$work/rendo"
 done
-awk -v bc="$bare_cpu" -v bp="$bare_peak" -v rc="$rendo_cpu" -v rp="$rendo_peak" -v n="$rounds" 'BEGIN {
-  printf "bare:  %.1f ms CPU, peak %.1f MiB\n", bc / n / 1e6, bp / n / 1024
-  printf "rendo: %.1f ms CPU, peak %.1f MiB\n", rc / n / 1e6, rp / n / 1024
-  printf "CPU ratio %.2f, peak memory %+.1f MiB\n", rc / bc, (rp - bp) / n / 1024
+# The middle value of column $2 of file $1.
+median() { sort -n -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
+awk -v bc="$(median "$work/bare" 1)" -v bp="$(median "$work/bare" 2)" \
+    -v rc="$(median "$work/rendo" 1)" -v rp="$(median "$work/rendo" 2)" 'BEGIN {
+  printf "bare:  %.1f ms CPU, peak %.1f MiB\n", bc / 1e6, bp / 1024
+  printf "rendo: %.1f ms CPU, peak %.1f MiB\n", rc / 1e6, rp / 1024
+  printf "CPU ratio %.2f, peak memory %+.1f MiB\n", rc / bc, (rp - bp) / 1024
 }'

@@ -29,6 +29,7 @@ set(RENDO_CORE_SOURCES
   media/picture_grid.cpp
   view/sound_playback.cpp
   media/wav_file.cpp
+  media/module_paths.cpp
   media/elf_image.cpp
   media/picture_format.cpp
   print/worksheet_layout.cpp
@@ -64,7 +65,7 @@ set(RENDO_UI_SOURCES
   print/qt_page_printer.cpp
   print/qt_pdf_file.cpp
   print/qt_pdf_printer.cpp
-  print/qt_printer.cpp
+  print/printer_module.cpp
   app/recent_file_list.cpp
   app/lock_keys.cpp
   app/icons.cpp

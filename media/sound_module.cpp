@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "media/elf_image.h"
+#include "media/module_paths.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 
@@ -29,22 +30,6 @@ struct SoundModule {
   Decodes decodes = nullptr;
   std::string problem;  // UTF-8, empty when the module is loaded
 };
-
-// Absolute paths only, from the program's own place: never the library path, and never
-// the current folder, which is a question set's. Without /proc, the install prefix that
-// was built in.
-std::vector<fs::path> ModuleCandidates() {
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error && program.is_absolute()) {
-    const fs::path folder = program.parent_path();
-    return {folder / RENDO_SOUND_MODULE,
-            (folder / RENDO_SOUND_MODULE_INSTALLED / RENDO_SOUND_MODULE).lexically_normal()};
-  }
-  const fs::path installed = RENDO_SOUND_MODULE_PREFIXED;
-  if (installed.is_absolute()) return {installed};
-  return {};
-}
 
 QString Problem(const QString& module, const QString& reason) {
   return Tr(ui_words::kSoundModuleUnusable).arg(module, reason);
@@ -105,7 +90,8 @@ QString LoadModule(const fs::path& path, SoundModule& module) {
 const SoundModule& Module() {
   static const SoundModule module = [] {
     SoundModule loaded;
-    const std::vector<fs::path> candidates = ModuleCandidates();
+    const std::vector<fs::path> candidates =
+        ModulePaths(RENDO_SOUND_MODULE, RENDO_SOUND_MODULE_INSTALLED, RENDO_MODULES_PREFIXED);
     if (candidates.empty()) {
       loaded.problem =
           Problem(QStringLiteral(RENDO_SOUND_MODULE), Tr(ui_words::kSoundModuleNowhere))

@@ -111,17 +111,10 @@ inline constexpr Accelerator kAccelerators[] = {
     {"Ctrl+-", ID_VIEW_ZOOM_OUT}, {"Ctrl+0", ID_VIEW_ZOOM_NORMAL},
 };
 
-struct ToolbarButton {
-  int id;  // ID_SEPARATOR for a separator
-  const char* themeIcon;
-};
-
-inline constexpr ToolbarButton kToolbar[] = {
-    {ID_FILE_NEW, "document-new"},     {ID_FILE_OPEN, "document-open"},
-    {ID_FILE_SAVE, "document-save"},   {ID_SEPARATOR, ""},
-    {ID_EDIT_CUT, "edit-cut"},         {ID_EDIT_COPY, "edit-copy"},
-    {ID_EDIT_PASTE, "edit-paste"},     {ID_SEPARATOR, ""},
-    {ID_FILE_PRINT, "document-print"}, {ID_APP_ABOUT, "help-about"},
+// The toolbar's buttons, left to right; ID_SEPARATOR for a separator.
+inline constexpr int kToolbar[] = {
+    ID_FILE_NEW,  ID_FILE_OPEN,  ID_FILE_SAVE, ID_SEPARATOR,  ID_EDIT_CUT,
+    ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT,
 };
 
 // The string table's command prompts: the status bar prompt, then "\n" and the tooltip.

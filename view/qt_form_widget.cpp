@@ -183,7 +183,10 @@ void FormWidget::MakeTextControlsReachable() {
   }
 }
 
+// A text that a control already shows is not set again: the question text would be laid
+// out anew for nothing.
 void FormWidget::SetText(int id, const std::string& text) {
+  if (const auto shown = texts_.find(id); shown != texts_.end() && shown->second == text) return;
   if (id == IDC_SCORE && texts_.count(id) != 0 && texts_[id] != text &&
       texts_[id] != words::kEmptyScore && text != words::kEmptyScore) {
     announcer_->Say(FromCp932(text));  // a question retired, or the set completed

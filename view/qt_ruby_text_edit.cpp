@@ -72,6 +72,7 @@ void RubyTextEdit::SetRubyText(const std::string& text) {
 }
 
 void RubyTextEdit::SetShowReadings(bool show) {
+  if (show == show_) return;
   show_ = show;
   Render();
 }
