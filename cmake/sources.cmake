@@ -30,6 +30,16 @@ set(RENDO_CORE_SOURCES
   print/worksheet_job.cpp
   print/output_file.cpp
   view/worksheet_printing.cpp
+  history/question_identity.cpp
+  history/fsrs.cpp
+  history/review_schedule.cpp
+  history/local_day.cpp
+  history/history_path.cpp
+  history/history_store.cpp
+  history/history_writer.cpp
+  history/set_history.cpp
+  history/drill_selection.cpp
+  history/answer_recorder.cpp
 )
 
 # The sound device and its decoders: SDL2 and libsndfile, in a module of their own.

@@ -94,4 +94,5 @@ void CRendoView::ShowQuestion(int index) {
     m_form.SetText(IDC_PLAY, "");
     m_form.Hide(IDC_PLAY);
   }
+  if (m_services.answers != nullptr) m_services.answers->OnQuestionShown(index);
 }
