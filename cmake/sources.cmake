@@ -30,6 +30,7 @@ set(RENDO_CORE_SOURCES
   print/worksheet_job.cpp
   print/output_file.cpp
   view/worksheet_printing.cpp
+  media/module_paths.cpp
   history/question_identity.cpp
   history/fsrs.cpp
   history/review_schedule.cpp
@@ -71,6 +72,9 @@ set(RENDO_UI_SOURCES
   app/icons.cpp
   app/about_dlg.cpp
   app/file_dialogs.cpp
+  app/rate_chart.cpp
+  app/results_window.cpp
+  app/learner_history.cpp
   app/main_frame.cpp
   app/rendo_app.cpp
   app/terminal_text.cpp

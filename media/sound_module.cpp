@@ -3,7 +3,8 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <system_error>
+
+#include "media/module_paths.h"
 
 namespace {
 
@@ -20,12 +21,8 @@ struct SoundModule {
 const SoundModule& Module() {
   static const SoundModule module = [] {
     SoundModule loaded;
-    std::error_code error;
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (const std::filesystem::path& path :
-         {folder / RENDO_SOUND_MODULE,
-          folder / RENDO_SOUND_MODULE_INSTALLED / RENDO_SOUND_MODULE}) {
+         ModulePaths(RENDO_SOUND_MODULE, RENDO_SOUND_MODULE_INSTALLED)) {
       void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (handle == nullptr) {
         loaded.error = ::dlerror();

@@ -1,0 +1,189 @@
+// The learner's history in the running program: results, review, the learner's controls.
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "app/results_window.h"
+#include "history/local_day.h"
+#include "history_db.h"
+#include "res/ui_words.h"
+#include "res/words.h"
+#include "ui_test_support.h"
+#include "view/drill_state.h"
+
+using namespace ui_words;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSet =
+    "<<## Top ##>>\nTitle\nset\n"
+    "A __\n#$x#y\n1\n"
+    "B __\n#$p#q\n2\n"
+    "C __\n#$s#t\n1\n";
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+class HistoryUiTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    qputenv("XDG_DATA_HOME", QString::fromStdString(folder.path() / "data").toUtf8());
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    qunsetenv("XDG_DATA_HOME");
+  }
+  fs::path Db() const { return folder.path() / "data" / "rendo" / "history.sqlite"; }
+
+  void Click(int id) {
+    QTest::mouseClick(qobject_cast<QPushButton*>(Frame()->Form().Control(id)), Qt::LeftButton);
+  }
+  void Answer(bool right) {
+    const int key = g_nKeyButton[g_nBlank];
+    Click(ChoiceButtonId(right ? key : (key == 1 ? 2 : 1)));
+  }
+  std::string Number() const { return Frame()->Form().GetText(IDC_NUMBER); }
+  // Question 1 wrong, then right when it comes back after 2 and 3.
+  void DrillWithOneMiss() {
+    Answer(false);
+    Click(IDC_NEXT);
+    for (int i = 0; i < 3; ++i) {
+      Answer(true);
+      Click(IDC_NEXT);
+    }
+    QCoreApplication::processEvents();  // the results window comes after the message
+  }
+  QString Status() const { return Frame()->MessagePane()->text(); }
+};
+
+TEST_F(HistoryUiTest, ResultsThenRestartThenReviewOfWhatIsDue) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  EXPECT_FALSE(fs::exists(Db()));  // nothing opened before the first answer
+  DrillWithOneMiss();
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
+
+  ResultsWindow* results = Frame()->History().Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_EQ(results->windowTitle(), Utf8(kResultsTitle));
+  QTableWidget* table = results->Table();
+  ASSERT_EQ(table->rowCount(), 3);
+  // The missed question first, with the wrong choice picked.
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("A __"));
+  EXPECT_EQ(table->item(0, 2)->text(), Utf8(kFirstTryWrong));
+  EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("y"));
+  EXPECT_TRUE(table->item(0, 4)->text().endsWith(QString::fromUtf8(" 秒")));
+  EXPECT_EQ(table->item(1, 2)->text(), Utf8(kFirstTryRight));
+  EXPECT_STREQ(results->Chart()->metaObject()->className(), "QChartView");
+  EXPECT_TRUE(results->DrillMissedButton()->isEnabled());
+
+  RawDatabase raw(Db());
+  EXPECT_EQ(raw.Value("SELECT count(*) || ' ' || sum(first_try) FROM answer"), "4 3");
+  EXPECT_EQ(raw.Value("PRAGMA integrity_check"), "ok");
+
+  // Restart: everything was answered today, so nothing is due before tomorrow.
+  Frame()->close();
+  ASSERT_TRUE(Start({set}));
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  const CalendarDate tomorrow = DateOfDay(LocalDay(NowMilliseconds()) + 1);
+  EXPECT_EQ(Status(), Utf8(kNothingDue).arg(tomorrow.month).arg(tomorrow.day));
+  EXPECT_EQ(Number(), "[1]");  // the drill goes on as it was
+
+  // Question 2 answered ten days ago is due today; the others are not.
+  raw.Run("UPDATE answer SET answered_at = answered_at - 864000000 WHERE id = 2");
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  EXPECT_EQ(Status(), Utf8(kReviewCount).arg(1));
+  EXPECT_EQ(Number(), "[2]");
+  Answer(true);
+  Click(IDC_NEXT);
+  EXPECT_EQ(box.shown.size(), 2u);  // done after that one question
+  QCoreApplication::processEvents();
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  EXPECT_EQ(Frame()->History().Results()->Table()->rowCount(), 1);
+  EXPECT_FALSE(Frame()->History().Results()->DrillMissedButton()->isEnabled());
+}
+
+TEST_F(HistoryUiTest, TheMissedQuestionsAgainByTheSameRules) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  DrillWithOneMiss();
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  QTest::mouseClick(Frame()->History().Results()->DrillMissedButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Frame()->History().Results(), nullptr);
+  EXPECT_EQ(Number(), "[1]");
+  Answer(false);  // wrong again: it comes back, alone
+  Click(IDC_NEXT);
+  EXPECT_EQ(Number(), "[1]");
+  Answer(true);
+  Click(IDC_NEXT);
+  EXPECT_EQ(box.shown.size(), 2u);
+}
+
+TEST_F(HistoryUiTest, RecordingOffCreatesNoFileAndIsRemembered) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  QAction* keep = Frame()->Action(ID_VIEW_KEEP_HISTORY);
+  EXPECT_TRUE(keep->isChecked());
+  keep->trigger();
+  EXPECT_FALSE(keep->isChecked());
+  DrillWithOneMiss();
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  Frame()->History().SetAskForget([] { return LearnerHistory::ForgetChoice::kAll; });
+  Frame()->Action(ID_FILE_FORGET)->trigger();
+  ASSERT_NE(Frame()->History().Results(), nullptr);  // results are still shown
+  EXPECT_FALSE(fs::exists(folder.path() / "data"));
+  Frame()->close();
+  ASSERT_TRUE(Start({set}));
+  EXPECT_FALSE(Frame()->Action(ID_VIEW_KEEP_HISTORY)->isChecked());
+}
+
+TEST_F(HistoryUiTest, ForgettingTheOpenSetAfterAsking) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  DrillWithOneMiss();
+  { RawDatabase(Db()).Run("INSERT INTO answer VALUES (NULL, 42, 1, 1, x'', 1)"); }
+  ASSERT_TRUE(Start({set}));
+  int asked = 0;
+  Frame()->History().SetAskForget([&] {
+    ++asked;
+    return LearnerHistory::ForgetChoice::kCancel;
+  });
+  Frame()->Action(ID_FILE_FORGET)->trigger();
+  EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "5");
+  Frame()->History().SetAskForget([&] {
+    ++asked;
+    return LearnerHistory::ForgetChoice::kSet;
+  });
+  Frame()->Action(ID_FILE_FORGET)->trigger();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(RawDatabase(Db()).Value("SELECT group_concat(question) FROM answer"), "42");
+  EXPECT_EQ(Status(), Utf8(kForgotten));
+}
+
+TEST_F(HistoryUiTest, AHistoryThatCannotBeSavedIsSaidOnceAndTheDrillGoesOn) {
+  fs::create_directories(folder.path() / "data");
+  WriteFile(folder.path() / "data" / "rendo", "a file where the folder should be");
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  DrillWithOneMiss();
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
+  EXPECT_EQ(Status(), Utf8(kCannotSaveHistory));
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  EXPECT_EQ(Frame()->History().Results()->Table()->rowCount(), 3);
+}
+
+TEST_F(HistoryUiTest, ADamagedHistoryIsMovedAsideAndSaidOnce) {
+  fs::create_directories(Db().parent_path());
+  WriteFile(Db(), std::string(4096, '\x01'));
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  DrillWithOneMiss();
+  EXPECT_TRUE(Status().startsWith(
+      QString::fromUtf8("学習記録のファイルが壊れていたので history.sqlite.broken-")))
+      << Status().toStdString();
+  EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "4");
+}
+
+}  // namespace
