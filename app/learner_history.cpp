@@ -72,27 +72,30 @@ void LearnerHistory::Notice(HistoryWriter::Notice notice, const std::filesystem:
   }
 }
 
-std::optional<SetHistory> LearnerHistory::ReadHistory(const std::vector<std::uint64_t>& questions) {
-  if (recording_) return ReadSetHistory(Writer().Store(), questions);
+template <typename Read>
+auto LearnerHistory::WithHistory(const Read& read) -> decltype(read(nullptr)) {
+  if (recording_) return read(Writer().Store());
   std::unique_ptr<HistoryStore> store;
   if (HistoryStore::OpenForReading(HistoryPath(), store) != HistoryStore::Result::kDone) {
     return std::nullopt;
   }
-  return ReadSetHistory(store.get(), questions);
+  return read(store.get());
 }
 
 void LearnerHistory::Review() {
   if (document_.m_strMediaPrefix.empty() || document_.m_nCount == 0) return;
-  const std::optional<SetHistory> history = ReadHistory(SetIdentities(document_));
-  if (!history) {
+  const std::int64_t now = NowMilliseconds();
+  const std::vector<std::uint64_t> questions = SetIdentities(document_);
+  const auto summaries =
+      WithHistory([&](HistoryStore* store) { return ReadSummaries(store, questions, now); });
+  if (!summaries) {
     status_(Utf8(kCannotReadHistory));
     return;
   }
-  const std::int64_t now = NowMilliseconds();
-  const std::vector<bool> due = DueQuestions(*history, now);
+  const std::vector<bool> due = DueQuestions(*summaries, now);
   const int count = static_cast<int>(std::count(due.begin(), due.end(), true));
   if (count == 0) {
-    const CalendarDate next = DateOfDay(ProgressOf(*history, now).nextDueDay.value_or(0));
+    const CalendarDate next = DateOfDay(ProgressOf(*summaries, now).nextDueDay.value_or(0));
     status_(Utf8(kNothingDue).arg(next.month).arg(next.day));
     return;
   }
@@ -135,7 +138,8 @@ void LearnerHistory::DrillCompleted() {
 }
 
 void LearnerHistory::ShowResults() {
-  const std::optional<SetHistory> history = ReadHistory(recorder_.SetQuestions());
+  const std::optional<SetHistory> history = WithHistory(
+      [this](HistoryStore* store) { return ReadSetHistory(store, recorder_.SetQuestions()); });
   const std::vector<DayRate> rates =
       history ? RatesByDay(*history, NowMilliseconds(), kChartDays) : std::vector<DayRate>{};
   if (results_) results_->close();

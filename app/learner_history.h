@@ -49,8 +49,10 @@ class LearnerHistory {
  private:
   void DrillCompleted();
   void ShowResults();
-  // The open file, or for reading alone a file that exists; nothing without one.
-  std::optional<SetHistory> ReadHistory(const std::vector<std::uint64_t>& questions);
+  // Reads from the open file, or while recording is off from the file if there is one;
+  // nothing when it cannot be read.
+  template <typename Read>
+  auto WithHistory(const Read& read) -> decltype(read(nullptr));
   HistoryWriter& Writer();
   void Notice(HistoryWriter::Notice notice, const std::filesystem::path& aside);
   // Drills only the open set's questions with keep; false when none is kept.

@@ -81,5 +81,6 @@ set(RENDO_UI_SOURCES
   app/check_command.cpp
   app/worksheet_command.cpp
   app/display.cpp
+  app/progress_command.cpp
   app/command_line.cpp
 )

@@ -64,11 +64,12 @@ MemoryState NextReview(const MemoryState& state, int elapsedDays, bool pass) {
 }
 
 double Retrievability(double elapsedDays, double stability) {
-  return std::pow(1 + kFactor * elapsedDays / stability, kDecay);
+  static_assert(kDecay == -0.5);  // so that the power is a reciprocal square root
+  return 1 / std::sqrt(1 + kFactor * elapsedDays / stability);
 }
 
 int IntervalDays(double stability, double retention) {
-  const double days = stability / kFactor * (std::pow(retention, 1 / kDecay) - 1);
+  const double days = stability / kFactor * (1 / (retention * retention) - 1);  // r^(1/decay)
   return static_cast<int>(std::clamp(std::round(days), 1.0, double{kMaxInterval}));
 }
 

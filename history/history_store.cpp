@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <system_error>
+
+#include "history/local_day.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +27,13 @@ constexpr const char* kMigrations[] = {
     "  answered_at INTEGER NOT NULL,"  // milliseconds since 1970-01-01 UTC
     "  first_try INTEGER NOT NULL,"    // 1 right without a wrong choice, else 0
     "  wrong_choices BLOB NOT NULL,"   // CP932 captions, each ended by a line feed
-    "  seconds REAL NOT NULL);"        // from showing to the last blank
-    "CREATE INDEX answer_by_question ON answer (question, answered_at);",
+    "  seconds REAL NOT NULL,"         // from showing to the last blank
+    // The question's schedule after this answer: the local day of its latest answer and
+    // its FSRS memory, so that what is due is read from one row per question.
+    "  day INTEGER NOT NULL,"
+    "  stability REAL NOT NULL,"
+    "  difficulty REAL NOT NULL);"
+    "CREATE INDEX answer_by_question ON answer (question, answered_at, first_try);",
 };
 static_assert(std::size(kMigrations) == HistoryStore::kSchemaVersion);
 
@@ -61,7 +69,9 @@ bool MakePrivateFile(const fs::path& path) {
 }  // namespace
 
 HistoryStore::~HistoryStore() {
-  for (sqlite3_stmt* statement : {insert_, select_, forget_}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : {insert_, select_, forget_, latest_, recent_}) {
+    sqlite3_finalize(statement);
+  }
   sqlite3_close(db_);
 }
 
@@ -89,6 +99,8 @@ Result HistoryStore::Open(const fs::path& path, bool write, std::unique_ptr<Hist
   std::unique_ptr<HistoryStore> made(new HistoryStore(db));
   if (opened != SQLITE_OK) return Classify(opened);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // Reading a long history through the page cache of the system, not by copies.
+  made->Execute("PRAGMA mmap_size=268435456");
   if (write) {
     if (const Result r = made->Execute("PRAGMA journal_mode=WAL"); r != Result::kDone) return r;
     // In WAL mode a commit that is not synced at once survives the program's end, killed
@@ -138,7 +150,8 @@ Result HistoryStore::Prepare(sqlite3_stmt*& statement, const char* sql) {
     sqlite3_clear_bindings(statement);
     return Result::kDone;
   }
-  return Classify(sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+  const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  return Classify(rc);
 }
 
 Result HistoryStore::Execute(const char* sql) {
@@ -148,26 +161,115 @@ Result HistoryStore::Execute(const char* sql) {
 Result HistoryStore::Record(const AnswerRecord& answer) {
   if (const Result r = Prepare(insert_,
                                "INSERT INTO answer (question, answered_at, first_try, "
-                               "wrong_choices, seconds) VALUES (?, ?, ?, ?, ?)");
+                               "wrong_choices, seconds, day, stability, difficulty) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
       r != Result::kDone) {
     return r;
   }
-  std::string wrong;
-  for (const std::string& caption : answer.wrongChoices) wrong.append(caption).append("\n");
-  sqlite3_bind_int64(insert_, 1, AsColumn(answer.question));
-  sqlite3_bind_int64(insert_, 2, answer.answeredAt);
-  sqlite3_bind_int(insert_, 3, answer.firstTry ? 1 : 0);
-  sqlite3_bind_blob64(insert_, 4, wrong.data(), wrong.size(), SQLITE_TRANSIENT);
-  sqlite3_bind_double(insert_, 5, answer.seconds);
-  const Result result = Classify(sqlite3_step(insert_));
-  sqlite3_reset(insert_);
+  // The schedule before, read in the same transaction: another window may be answering.
+  if (const Result r = Execute("BEGIN IMMEDIATE"); r != Result::kDone) return r;
+  const std::optional<Schedule> before = ScheduleOf(answer.question);
+  Result result = Result::kDamaged;
+  if (before) {
+    const Schedule after = NextSchedule(*before, {LocalDay(answer.answeredAt), answer.firstTry});
+    std::string wrong;
+    for (const std::string& caption : answer.wrongChoices) wrong.append(caption).append("\n");
+    sqlite3_bind_int64(insert_, 1, AsColumn(answer.question));
+    sqlite3_bind_int64(insert_, 2, answer.answeredAt);
+    sqlite3_bind_int(insert_, 3, answer.firstTry ? 1 : 0);
+    sqlite3_bind_blob64(insert_, 4, wrong.data(), wrong.size(), SQLITE_TRANSIENT);
+    sqlite3_bind_double(insert_, 5, answer.seconds);
+    sqlite3_bind_int(insert_, 6, after.lastDay);
+    sqlite3_bind_double(insert_, 7, after.memory.stability);
+    sqlite3_bind_double(insert_, 8, after.memory.difficulty);
+    result = Classify(sqlite3_step(insert_));
+    sqlite3_reset(insert_);
+  }
+  if (result == Result::kDone) result = Execute("COMMIT");
+  if (result != Result::kDone) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return result;
+}
+
+HistoryStore::Kept HistoryStore::LatestSchedule(std::uint64_t question, Schedule& schedule) {
+  if (Prepare(latest_,
+              "SELECT day, stability, difficulty FROM answer WHERE question = ? "
+              "ORDER BY answered_at DESC LIMIT 1") != Result::kDone) {
+    return Kept::kUnreadable;
+  }
+  sqlite3_bind_int64(latest_, 1, AsColumn(question));
+  const int code = sqlite3_step(latest_);
+  Kept kept = code == SQLITE_DONE ? Kept::kNone : Kept::kUnreadable;
+  if (code == SQLITE_ROW) {
+    const std::int64_t day = sqlite3_column_int64(latest_, 0);
+    schedule.answered = true;
+    schedule.lastDay = static_cast<int>(day);
+    schedule.memory.stability = sqlite3_column_double(latest_, 1);
+    schedule.memory.difficulty = sqlite3_column_double(latest_, 2);
+    const bool sound = sqlite3_column_type(latest_, 0) == SQLITE_INTEGER &&
+                       day >= LocalDay(INT64_MIN) && day <= LocalDay(INT64_MAX) &&
+                       std::isfinite(schedule.memory.stability) &&
+                       schedule.memory.stability >= 0.01 && schedule.memory.stability <= 1e7 &&
+                       schedule.memory.difficulty >= 1 && schedule.memory.difficulty <= 10;
+    kept = sound ? Kept::kSound : Kept::kUnsound;
+  }
+  sqlite3_reset(latest_);
+  return kept;
+}
+
+std::optional<Schedule> HistoryStore::ScheduleOf(std::uint64_t question) {
+  Schedule schedule;
+  switch (LatestSchedule(question, schedule)) {
+    case Kept::kUnreadable:
+      return std::nullopt;
+    case Kept::kNone:
+      return Schedule{};
+    case Kept::kSound:
+      return schedule;
+    case Kept::kUnsound:
+      break;
+  }
+  // A kept schedule that cannot be trusted: worked out again from the answers.
+  std::optional<std::vector<TimedAnswer>> answers = Answers(question);
+  if (!answers) return std::nullopt;
+  LocalDays days;
+  schedule = Schedule{};
+  for (const TimedAnswer& answer : *answers) {
+    schedule = NextSchedule(schedule, {days.Day(answer.answeredAt), answer.firstTry});
+  }
+  return schedule;
+}
+
+std::optional<std::vector<QuestionSummary>> HistoryStore::Summaries(
+    std::span<const std::uint64_t> questions, std::int64_t sinceMs, std::int64_t untilMs) {
+  if (Prepare(recent_,
+              "SELECT count(*), total(first_try) FROM answer WHERE question = ? AND "
+              "answered_at >= ? AND answered_at < ? AND typeof(answered_at) = 'integer' AND "
+              "first_try IN (0, 1)") != Result::kDone ||
+      Execute("BEGIN") != Result::kDone) {
+    return std::nullopt;
+  }
+  std::vector<QuestionSummary> summaries;
+  for (const std::uint64_t question : questions) {
+    std::optional<Schedule> schedule = ScheduleOf(question);
+    if (!schedule) break;
+    sqlite3_reset(recent_);
+    sqlite3_bind_int64(recent_, 1, AsColumn(question));
+    sqlite3_bind_int64(recent_, 2, sinceMs);
+    sqlite3_bind_int64(recent_, 3, untilMs);
+    if (sqlite3_step(recent_) != SQLITE_ROW) break;
+    summaries.push_back({*schedule, sqlite3_column_int(recent_, 0),
+                         static_cast<int>(sqlite3_column_double(recent_, 1))});
+  }
+  sqlite3_reset(recent_);
+  Execute("COMMIT");
+  if (summaries.size() != questions.size()) return std::nullopt;
+  return summaries;
 }
 
 std::optional<std::vector<TimedAnswer>> HistoryStore::Answers(std::uint64_t question) {
   if (Prepare(select_,
               "SELECT answered_at, first_try FROM answer WHERE question = ? "
-              "ORDER BY answered_at, id") != Result::kDone) {
+              "ORDER BY answered_at") != Result::kDone) {
     return std::nullopt;
   }
   sqlite3_bind_int64(select_, 1, AsColumn(question));
@@ -185,6 +287,21 @@ std::optional<std::vector<TimedAnswer>> HistoryStore::Answers(std::uint64_t ques
   sqlite3_reset(select_);
   if (code != SQLITE_DONE) return std::nullopt;
   return answers;
+}
+
+std::optional<std::vector<std::vector<TimedAnswer>>> HistoryStore::Answers(
+    std::span<const std::uint64_t> questions) {
+  if (Execute("BEGIN") != Result::kDone) return std::nullopt;
+  std::vector<std::vector<TimedAnswer>> all;
+  all.reserve(questions.size());
+  for (const std::uint64_t question : questions) {
+    std::optional<std::vector<TimedAnswer>> answers = Answers(question);
+    if (!answers) break;
+    all.push_back(std::move(*answers));
+  }
+  Execute("COMMIT");
+  if (all.size() != questions.size()) return std::nullopt;
+  return all;
 }
 
 Result HistoryStore::Forget(std::span<const std::uint64_t> questions) {

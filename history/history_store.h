@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "history/review_schedule.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -24,6 +26,13 @@ struct AnswerRecord {
 struct TimedAnswer {
   std::int64_t answeredAt = 0;
   bool firstTry = false;
+};
+
+// Where a question stands, and how it did in a recent span of time.
+struct QuestionSummary {
+  Schedule schedule;
+  int recentAnswers = 0;
+  int recentFirstTry = 0;
 };
 
 // The learner's history in an SQLite database: WAL, so that two windows both write and a
@@ -52,10 +61,19 @@ class HistoryStore {
   static Result OpenForReading(const std::filesystem::path& path,
                                std::unique_ptr<HistoryStore>& store);
 
+  // Keeps the answer with the question's schedule after it, so that what is due is read
+  // from one row per question rather than worked out from every answer.
   Result Record(const AnswerRecord& answer);
   // A question's answers, oldest first; rows that do not read as an answer (a hand-edited
   // file) are passed over. Nothing when the file cannot be read.
   std::optional<std::vector<TimedAnswer>> Answers(std::uint64_t question);
+  // The answers of each question, read in one transaction: one look at the file.
+  std::optional<std::vector<std::vector<TimedAnswer>>> Answers(
+      std::span<const std::uint64_t> questions);
+  // Each question's schedule and its answers in [sinceMs, untilMs). A schedule row that
+  // does not read as one (a hand-edited file) is worked out again from the answers.
+  std::optional<std::vector<QuestionSummary>> Summaries(std::span<const std::uint64_t> questions,
+                                                        std::int64_t sinceMs, std::int64_t untilMs);
   Result Forget(std::span<const std::uint64_t> questions);
   Result ForgetAll();
 
@@ -67,9 +85,16 @@ class HistoryStore {
   Result Prepare(sqlite3_stmt*& statement, const char* sql);
   Result Execute(const char* sql);
   Result EmptyLog();
+  enum class Kept { kNone, kSound, kUnsound, kUnreadable };
+  // The schedule kept with the question's latest answer.
+  Kept LatestSchedule(std::uint64_t question, Schedule& schedule);
+  // Nothing when the file cannot be read.
+  std::optional<Schedule> ScheduleOf(std::uint64_t question);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* insert_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* forget_ = nullptr;
+  sqlite3_stmt* latest_ = nullptr;
+  sqlite3_stmt* recent_ = nullptr;
 };

@@ -16,19 +16,43 @@ int DaysFromCivil(int y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
+// Years 0..9999 are all a history can mean; a wild value from a hand-edited file stays
+// within them rather than overflowing.
+std::int64_t ClampedSeconds(std::int64_t unixMilliseconds) {
+  constexpr std::int64_t kLimit = 253402300799LL;  // 9999-12-31T23:59:59Z
+  return std::clamp<std::int64_t>(unixMilliseconds / 1000, -62167219200LL, kLimit);
+}
+
+int DayOfSeconds(std::int64_t seconds) {
+  return static_cast<int>((seconds >= 0 ? seconds : seconds - 86399) / 86400);
+}
+
 }  // namespace
 
 int LocalDay(std::int64_t unixMilliseconds) {
-  // Years 0..9999 are all a history can mean; a wild value from a hand-edited file stays
-  // within them rather than overflowing.
-  constexpr std::int64_t kLimit = 253402300799LL;  // 9999-12-31T23:59:59Z
-  const std::time_t seconds = static_cast<std::time_t>(
-      std::clamp<std::int64_t>(unixMilliseconds / 1000, -62167219200LL, kLimit));
+  const std::time_t seconds = static_cast<std::time_t>(ClampedSeconds(unixMilliseconds));
   std::tm local{};
-  if (::localtime_r(&seconds, &local) == nullptr) {
-    return static_cast<int>(seconds / 86400);
-  }
+  if (::localtime_r(&seconds, &local) == nullptr) return DayOfSeconds(seconds);
   return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+int LocalDays::Day(std::int64_t unixMilliseconds) {
+  const std::int64_t seconds = ClampedSeconds(unixMilliseconds);
+  const std::int64_t hour = (seconds >= 0 ? seconds : seconds - 3599) / 3600;
+  auto [entry, added] = offsetOfHour_.try_emplace(hour, 0);
+  if (added) {
+    const std::time_t start = static_cast<std::time_t>(hour * 3600);
+    std::tm local{};
+    if (::localtime_r(&start, &local) != nullptr) entry->second = local.tm_gmtoff;
+  }
+  return DayOfSeconds(seconds + entry->second);
+}
+
+std::int64_t LocalMidnight(int day, std::int64_t nearMs) {
+  const std::time_t seconds = static_cast<std::time_t>(ClampedSeconds(nearMs));
+  std::tm local{};
+  const std::int64_t offset = ::localtime_r(&seconds, &local) != nullptr ? local.tm_gmtoff : 0;
+  return (std::int64_t{day} * 86400 - offset) * 1000;
 }
 
 CalendarDate DateOfDay(int day) {

@@ -11,12 +11,16 @@ struct Review {
   bool pass = false;
 };
 
-// Where a question stands after its answers, oldest first.
+// Where a question stands after its answers.
 struct Schedule {
   bool answered = false;  // never answered: due at once
   fsrs::MemoryState memory;
-  int dueDay = 0;  // the day it is due again, when answered
-  bool DueOn(int day) const { return !answered || dueDay <= day; }
+  int lastDay = 0;  // of the latest answer
+  int DueDay() const { return lastDay + fsrs::IntervalDays(memory.stability); }
+  bool DueOn(int day) const { return !answered || DueDay() <= day; }
 };
 
+// The schedule after one more answer.
+Schedule NextSchedule(const Schedule& schedule, const Review& review);
+// After the answers, oldest first.
 Schedule ScheduleOf(std::span<const Review> reviews);

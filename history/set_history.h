@@ -15,8 +15,14 @@ using SetHistory = std::vector<std::vector<TimedAnswer>>;
 std::optional<SetHistory> ReadSetHistory(HistoryStore* store,
                                          std::span<const std::uint64_t> questions);
 
+// Where each question of a set stands, with its answers of the last 7 days (today
+// included); as ReadSetHistory, every question unanswered without a store.
+std::optional<std::vector<QuestionSummary>> ReadSummaries(HistoryStore* store,
+                                                          std::span<const std::uint64_t> questions,
+                                                          std::int64_t nowMs);
+
 // Which questions are due on the day of now (never answered: due), by FSRS.
-std::vector<bool> DueQuestions(const SetHistory& history, std::int64_t nowMs);
+std::vector<bool> DueQuestions(const std::vector<QuestionSummary>& summaries, std::int64_t nowMs);
 
 struct SetProgress {
   int questions = 0;
@@ -27,7 +33,7 @@ struct SetProgress {
   int recentFirstTry = 0;         // of those, right at the first try
 };
 
-SetProgress ProgressOf(const SetHistory& history, std::int64_t nowMs);
+SetProgress ProgressOf(const std::vector<QuestionSummary>& summaries, std::int64_t nowMs);
 
 // The first-try rate of the set's answers on one day.
 struct DayRate {

@@ -32,7 +32,7 @@ TEST(Fsrs, PassesAndLapsesMoveStabilityAndDifficultyAsTheFormulasSay) {
     EXPECT_NEAR(schedule.memory.stability, step.stability, 5e-5);
     EXPECT_NEAR(schedule.memory.difficulty, step.difficulty, 5e-5);
     EXPECT_EQ(fsrs::IntervalDays(schedule.memory.stability), step.interval);
-    EXPECT_EQ(schedule.dueDay, step.day + step.interval);
+    EXPECT_EQ(schedule.DueDay(), step.day + step.interval);
   }
 }
 

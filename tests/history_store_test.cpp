@@ -9,6 +9,7 @@
 #include "folder_snapshot.h"
 #include "history/history_store.h"
 #include "history/history_writer.h"
+#include "history/local_day.h"
 #include "history/set_history.h"
 #include "history_db.h"
 
@@ -76,9 +77,9 @@ TEST_F(HistoryStoreTest, ReadingCreatesNothing) {
   EXPECT_EQ(store, nullptr);
   EXPECT_FALSE(fs::exists(Path().parent_path()));
   const std::uint64_t questions[] = {1, 2};
-  const auto history = ReadSetHistory(store.get(), questions);
-  ASSERT_TRUE(history);
-  EXPECT_EQ(ProgressOf(*history, 0).dueNow, 2);
+  const auto summaries = ReadSummaries(store.get(), questions, 0);
+  ASSERT_TRUE(summaries);
+  EXPECT_EQ(ProgressOf(*summaries, 0).dueNow, 2);
 }
 
 TEST_F(HistoryStoreTest, AnEmptyDatabaseIsMigratedAndALaterVersionLeftAlone) {
@@ -123,12 +124,13 @@ TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
   ASSERT_EQ(raw.Run("PRAGMA ignore_check_constraints = 1; DROP INDEX answer_by_question;"
                     "CREATE TABLE loose AS SELECT * FROM answer; DROP TABLE answer;"
                     "CREATE TABLE answer (id INTEGER PRIMARY KEY, question, answered_at, "
-                    "first_try, wrong_choices, seconds);"),
+                    "first_try, wrong_choices, seconds, day, stability, difficulty);"),
             "");
   for (const auto& row : rows) {
     ASSERT_EQ(raw.Run(std::string("INSERT INTO answer (question, answered_at, first_try, "
-                                  "wrong_choices, seconds) VALUES (5, ") +
-                      row.answeredAt + ", " + row.firstTry + ", 'x', 'slow')"),
+                                  "wrong_choices, seconds, day, stability, difficulty) "
+                                  "VALUES (5, ") +
+                      row.answeredAt + ", " + row.firstTry + ", 'x', 'slow', 'x', -1, 1e999)"),
               "");
   }
   raw.Run("INSERT INTO answer (question, answered_at, first_try) VALUES ('5', 1, 1)");
@@ -141,13 +143,22 @@ TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
   EXPECT_EQ((*answers)[1].answeredAt, 86400000);
   EXPECT_EQ((*answers)[2].answeredAt, INT64_MAX);
   const SetHistory history = {*answers};
-  const SetProgress progress = ProgressOf(history, 86400000);
-  EXPECT_EQ(progress.answered, 1);
   EXPECT_EQ(RatesByDay(history, 86400000, 30).back().answers, 1);
+  // The kept schedule is no schedule: worked out again from the answers that read.
+  const std::uint64_t questions[] = {5, 6};
+  const auto summaries = ReadSummaries(store.get(), questions, 86400000);
+  ASSERT_TRUE(summaries);
+  EXPECT_TRUE((*summaries)[0].schedule.answered);
+  EXPECT_EQ((*summaries)[0].schedule.lastDay, LocalDay(INT64_MAX));
+  EXPECT_EQ((*summaries)[0].recentAnswers, 1);
+  const SetProgress progress = ProgressOf(*summaries, 86400000);
+  EXPECT_EQ(progress.answered, 1);
+  EXPECT_EQ(progress.dueNow, 1);  // question 6, never answered
 
   // A table without the columns asked for cannot be read, and is not written.
   raw.Run("DROP TABLE answer; CREATE TABLE answer (id INTEGER PRIMARY KEY, question)");
   EXPECT_FALSE(store->Answers(5));
+  EXPECT_FALSE(ReadSummaries(store.get(), questions, 0));
 }
 
 TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideOnceAndANewOneStarted) {
@@ -179,7 +190,8 @@ TEST_F(HistoryStoreTest, ALockHeldElsewhereDelaysTheAnswersButLosesNone) {
   writer.Record(Answer(1, 1));
   RawDatabase other(Path());
   ASSERT_EQ(other.Run("BEGIN EXCLUSIVE; INSERT INTO answer (question, answered_at, first_try, "
-                      "wrong_choices, seconds) VALUES (9, 9, 1, x'', 1)"),
+                      "wrong_choices, seconds, day, stability, difficulty) "
+                      "VALUES (9, 9, 1, x'', 1, 0, 3, 5)"),
             "");
   writer.Record(Answer(2, 2));
   writer.Record(Answer(3, 3));

@@ -4,8 +4,12 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "app/progress_command.h"
 #include "app/results_window.h"
+#include "history/answer_recorder.h"
+#include "history/history_writer.h"
 #include "history/local_day.h"
+#include "history/question_identity.h"
 #include "history_db.h"
 #include "res/ui_words.h"
 #include "res/words.h"
@@ -94,7 +98,7 @@ TEST_F(HistoryUiTest, ResultsThenRestartThenReviewOfWhatIsDue) {
   EXPECT_EQ(Number(), "[1]");  // the drill goes on as it was
 
   // Question 2 answered ten days ago is due today; the others are not.
-  raw.Run("UPDATE answer SET answered_at = answered_at - 864000000 WHERE id = 2");
+  raw.Run("UPDATE answer SET answered_at = answered_at - 864000000, day = day - 10 WHERE id = 2");
   Frame()->Action(ID_FILE_REVIEW)->trigger();
   EXPECT_EQ(Status(), Utf8(kReviewCount).arg(1));
   EXPECT_EQ(Number(), "[2]");
@@ -145,7 +149,7 @@ TEST_F(HistoryUiTest, ForgettingTheOpenSetAfterAsking) {
   const QString set = Write("set.txt", kSet);
   ASSERT_TRUE(Start({set}));
   DrillWithOneMiss();
-  { RawDatabase(Db()).Run("INSERT INTO answer VALUES (NULL, 42, 1, 1, x'', 1)"); }
+  { RawDatabase(Db()).Run("INSERT INTO answer VALUES (NULL, 42, 1, 1, x'', 1, 0, 3, 5)"); }
   ASSERT_TRUE(Start({set}));
   int asked = 0;
   Frame()->History().SetAskForget([&] {
@@ -184,6 +188,49 @@ TEST_F(HistoryUiTest, ADamagedHistoryIsMovedAsideAndSaidOnce) {
       QString::fromUtf8("学習記録のファイルが壊れていたので history.sqlite.broken-")))
       << Status().toStdString();
   EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "4");
+}
+
+// rendo --progress: one line per set from the history, which it only reads.
+TEST_F(HistoryUiTest, ProgressCountsWhatWasAnswered) {
+  const QString set = Write("set.txt", kSet);
+  const QString notASet = Write("notes.txt", "just notes\n");
+  QString out, err;
+  QTextStream outStream(&out), errStream(&err);
+  EXPECT_EQ(RunProgress({set}, outStream, errStream), 0);
+  EXPECT_FALSE(fs::exists(folder.path() / "data"));  // nothing made by reading
+
+  const std::int64_t now = NowMilliseconds();
+  HistoryWriter writer(Db(), nullptr);
+  AnswerRecord answer;
+  answer.question = QuestionIdentity("B __\r\n", "#$p#q", "2");
+  answer.answeredAt = now - 2 * 86400000;  // right two days ago: due tomorrow
+  answer.firstTry = true;
+  writer.Record(answer);
+  answer.question = QuestionIdentity("A __\r\n", "#$x#y", "1");
+  answer.answeredAt = now;  // wrong today: due tomorrow
+  answer.firstTry = false;
+  writer.Record(answer);
+  answer.question = 99;  // of another set
+  writer.Record(answer);
+
+  out.clear();
+  EXPECT_EQ(RunProgress({set, notASet}, outStream, errStream), 1);
+  const CalendarDate tomorrow = DateOfDay(LocalDay(now) + 1);
+  const QString date = QStringLiteral("%1-%2-%3")
+                           .arg(tomorrow.year)
+                           .arg(tomorrow.month, 2, 10, QLatin1Char('0'))
+                           .arg(tomorrow.day, 2, 10, QLatin1Char('0'));
+  EXPECT_EQ(out, set + QString::fromUtf8(": 3 問、解答済み 2 問、復習 1 問、次回 ") + date +
+                     QString::fromUtf8("、7 日間の初回正答率 50% (1/2)\n"));
+  EXPECT_TRUE(err.startsWith(notASet + QStringLiteral(": "))) << err.toStdString();
+  EXPECT_EQ(RunProgress({Path("missing.txt")}, outStream, errStream), 2);
+
+  // A history that cannot be read is an error, and is left as it is.
+  fs::remove(Db().string() + "-wal");
+  fs::remove(Db().string() + "-shm");
+  WriteFile(Db(), std::string(4096, '\x01'));
+  EXPECT_EQ(RunProgress({set}, outStream, errStream), 2);
+  EXPECT_EQ(ReadFile(Db()), std::string(4096, '\x01'));
 }
 
 }  // namespace
