@@ -10,20 +10,17 @@
 
 #include "history/local_day.h"
 #include "history/set_history.h"
-#include "res/ui_words.h"
 
 namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 QDateTime NoonOf(int day) {
   const CalendarDate date = DateOfDay(day);
   return QDateTime(QDate(date.year, date.month, date.day), QTime(12, 0));
 }
 
-QWidget* MakeChart(const std::vector<DayRate>& rates, QWidget* parent) {
+QWidget* MakeChart(const std::vector<DayRate>& rates, const QString& title, QWidget* parent) {
   auto* chart = new QChart;
-  chart->setTitle(Utf8(ui_words::kRateChartTitle));
+  chart->setTitle(title);
   chart->legend()->hide();
   auto* line = new QLineSeries(chart);
   auto* points = new QScatterSeries(chart);
@@ -60,6 +57,6 @@ QWidget* MakeChart(const std::vector<DayRate>& rates, QWidget* parent) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) QWidget* rendo_create_rate_chart(
-    const DayRate* rates, std::size_t count, QWidget* parent) {
-  return MakeChart(std::vector<DayRate>(rates, rates + count), parent);
+    const DayRate* rates, std::size_t count, const QString& title, QWidget* parent) {
+  return MakeChart(std::vector<DayRate>(rates, rates + count), title, parent);
 }

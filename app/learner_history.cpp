@@ -10,6 +10,7 @@
 #include "history/drill_selection.h"
 #include "history/history_path.h"
 #include "history/local_day.h"
+#include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "view/rendo_view.h"
 
@@ -19,14 +20,12 @@ namespace {
 
 constexpr int kChartDays = 30;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
 LearnerHistory::ForgetChoice AskWithABox(QWidget* window) {
-  QMessageBox box(QMessageBox::Warning, Utf8(kAppName), Utf8(kForgetQuestion),
-                  QMessageBox::NoButton, window);
-  QPushButton* set = box.addButton(Utf8(kForgetSet), QMessageBox::DestructiveRole);
-  QPushButton* all = box.addButton(Utf8(kForgetAll), QMessageBox::DestructiveRole);
-  box.setDefaultButton(box.addButton(Utf8(kCancel), QMessageBox::RejectRole));
+  QMessageBox box(QMessageBox::Warning, Tr(kAppName), Tr(kForgetQuestion), QMessageBox::NoButton,
+                  window);
+  QPushButton* set = box.addButton(Tr(kForgetSet), QMessageBox::DestructiveRole);
+  QPushButton* all = box.addButton(Tr(kForgetAll), QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton(Tr(kCancel), QMessageBox::RejectRole));
   box.exec();
   if (box.clickedButton() == set) return LearnerHistory::ForgetChoice::kSet;
   if (box.clickedButton() == all) return LearnerHistory::ForgetChoice::kAll;
@@ -66,9 +65,9 @@ void LearnerHistory::SetRecording(bool on) {
 
 void LearnerHistory::Notice(HistoryWriter::Notice notice, const std::filesystem::path& aside) {
   if (notice == HistoryWriter::Notice::kCannotSave) {
-    status_(Utf8(kCannotSaveHistory));
+    status_(Tr(kCannotSaveHistory));
   } else {
-    status_(Utf8(kHistoryMovedAside).arg(QFile::decodeName(aside.filename().c_str())));
+    status_(Tr(kHistoryMovedAside).arg(QFile::decodeName(aside.filename().c_str())));
   }
 }
 
@@ -89,18 +88,18 @@ void LearnerHistory::Review() {
   const auto summaries =
       WithHistory([&](HistoryStore* store) { return ReadSummaries(store, questions, now); });
   if (!summaries) {
-    status_(Utf8(kCannotReadHistory));
+    status_(Tr(kCannotReadHistory));
     return;
   }
   const std::vector<bool> due = DueQuestions(*summaries, now);
   const int count = static_cast<int>(std::count(due.begin(), due.end(), true));
   if (count == 0) {
     const CalendarDate next = DateOfDay(ProgressOf(*summaries, now).nextDueDay.value_or(0));
-    status_(Utf8(kNothingDue).arg(next.month).arg(next.day));
+    status_(Tr(kNothingDue).arg(next.month).arg(next.day));
     return;
   }
   DrillOnly(due);
-  status_(Utf8(kReviewCount).arg(count));
+  status_(Tr(kReviewCount).arg(count));
 }
 
 bool LearnerHistory::DrillOnly(const std::vector<bool>& keep) {
@@ -124,7 +123,7 @@ void LearnerHistory::Forget() {
   } else {
     done = Writer().Forget(SetIdentities(document_));
   }
-  if (done) status_(Utf8(kForgotten));
+  if (done) status_(Tr(kForgotten));
 }
 
 void LearnerHistory::DrillCompleted() {

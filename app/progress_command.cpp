@@ -16,27 +16,26 @@
 #include "history/history_path.h"
 #include "history/local_day.h"
 #include "history/set_history.h"
+#include "res/qt_translation.h"
 
 using namespace progress_words;
 
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
 QString DateText(const std::optional<int>& day) {
-  if (!day) return Utf8(kNone);
+  if (!day) return Tr(kNone);
   const CalendarDate date = DateOfDay(*day);
-  return Utf8(kDate)
+  return Tr(kDate)
       .arg(date.year, 4, 10, QLatin1Char('0'))
       .arg(date.month, 2, 10, QLatin1Char('0'))
       .arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
 QString RateText(const SetProgress& progress) {
-  if (progress.recentAnswers == 0) return Utf8(kNone);
+  if (progress.recentAnswers == 0) return Tr(kNone);
   const int percent =
       static_cast<int>(std::lround(100.0 * progress.recentFirstTry / progress.recentAnswers));
-  return Utf8(kRate).arg(percent).arg(progress.recentFirstTry).arg(progress.recentAnswers);
+  return Tr(kRate).arg(percent).arg(progress.recentFirstTry).arg(progress.recentAnswers);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ int RunProgress(const QStringList& files, QTextStream& out, QTextStream& err) {
   const std::filesystem::path path = HistoryPath();
   std::unique_ptr<HistoryStore> store;
   if (HistoryStore::OpenForReading(path, store) != HistoryStore::Result::kDone) {
-    err << Escaped(Utf8(kCannotReadHistory).arg(QFile::decodeName(path.c_str()))) << '\n';
+    err << Escaped(Tr(kCannotReadHistory).arg(QFile::decodeName(path.c_str()))) << '\n';
     return 2;
   }
   const std::int64_t now = NowMilliseconds();
@@ -55,7 +54,7 @@ int RunProgress(const QStringList& files, QTextStream& out, QTextStream& err) {
         ReadFileBytes(QFile::encodeName(file).toStdString(), kMaxQuestionFileBytes);
     if (bytes.status != FileBytes::Status::kRead) {
       err << Escaped(file) << ": "
-          << Utf8(check_words::kCannotRead).arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
+          << Tr(check_words::kCannotRead).arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
           << '\n';
       result = 2;
       continue;
@@ -65,17 +64,17 @@ int RunProgress(const QStringList& files, QTextStream& out, QTextStream& err) {
     Archive archive = Archive::ForLoading(bytes.bytes);
     doc.Serialize(archive);
     if (doc.m_strMediaPrefix.empty()) {
-      err << Escaped(file) << ": " << Utf8(worksheet_words::kNotASet) << '\n';
+      err << Escaped(file) << ": " << Tr(worksheet_words::kNotASet) << '\n';
       result = std::max(result, 1);
       continue;
     }
     const auto summaries = ReadSummaries(store.get(), SetIdentities(doc), now);
     if (!summaries) {
-      err << Escaped(Utf8(kCannotReadHistory).arg(QFile::decodeName(path.c_str()))) << '\n';
+      err << Escaped(Tr(kCannotReadHistory).arg(QFile::decodeName(path.c_str()))) << '\n';
       return 2;
     }
     const SetProgress progress = ProgressOf(*summaries, now);
-    out << Escaped(Utf8(kLine)
+    out << Escaped(Tr(kLine)
                        .arg(file)
                        .arg(progress.questions)
                        .arg(progress.answered)

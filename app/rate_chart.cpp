@@ -9,7 +9,7 @@
 
 namespace {
 
-using CreateChart = QWidget* (*)(const DayRate*, std::size_t, QWidget*);
+using CreateChart = QWidget* (*)(const DayRate*, std::size_t, const QString&, QWidget*);
 
 struct ChartModule {
   CreateChart create = nullptr;
@@ -38,9 +38,9 @@ const ChartModule& Module() {
 
 }  // namespace
 
-QWidget* MakeRateChart(const std::vector<DayRate>& rates, QWidget* parent) {
+QWidget* MakeRateChart(const std::vector<DayRate>& rates, const QString& title, QWidget* parent) {
   const ChartModule& module = Module();
-  if (module.create != nullptr) return module.create(rates.data(), rates.size(), parent);
+  if (module.create != nullptr) return module.create(rates.data(), rates.size(), title, parent);
   auto* missing = new QLabel(QString::fromStdString(module.error), parent);
   missing->setTextFormat(Qt::PlainText);
   return missing;

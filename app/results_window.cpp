@@ -10,14 +10,13 @@
 #include <algorithm>
 
 #include "res/qt_system_font.h"
+#include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 
 using namespace ui_words;
 
 namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -34,7 +33,7 @@ QTableWidget* MakeTable(std::vector<RoundAnswer> round, QWidget* parent) {
   std::stable_sort(round.begin(), round.end(), [](const RoundAnswer& a, const RoundAnswer& b) {
     return !a.firstTry && b.firstTry;
   });
-  const QStringList columns = Utf8(kResultsColumns).split(QLatin1Char('|'));
+  const QStringList columns = Tr(kResultsColumns).split(QLatin1Char('|'));
   auto* table = new QTableWidget(static_cast<int>(round.size()), columns.size(), parent);
   table->setHorizontalHeaderLabels(columns);
   table->verticalHeader()->hide();
@@ -45,9 +44,9 @@ QTableWidget* MakeTable(std::vector<RoundAnswer> round, QWidget* parent) {
     for (const std::string& caption : answer.wrongChoices) wrong << FromCp932(caption);
     table->setItem(row, 0, Cell(QString::number(answer.question)));
     table->setItem(row, 1, Cell(OneLine(answer.text)));
-    table->setItem(row, 2, Cell(Utf8(answer.firstTry ? kFirstTryRight : kFirstTryWrong)));
-    table->setItem(row, 3, Cell(wrong.join(Utf8(kChoiceSeparator))));
-    table->setItem(row, 4, Cell(Utf8(kSeconds).arg(answer.seconds, 0, 'f', 1)));
+    table->setItem(row, 2, Cell(Tr(answer.firstTry ? kFirstTryRight : kFirstTryWrong)));
+    table->setItem(row, 3, Cell(wrong.join(Tr(kChoiceSeparator))));
+    table->setItem(row, 4, Cell(Tr(kSeconds).arg(answer.seconds, 0, 'f', 1)));
   }
   table->resizeColumnsToContents();
   table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -59,14 +58,14 @@ QTableWidget* MakeTable(std::vector<RoundAnswer> round, QWidget* parent) {
 ResultsWindow::ResultsWindow(const std::vector<RoundAnswer>& round,
                              const std::vector<DayRate>& rates, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(Utf8(kResultsTitle));
+  setWindowTitle(Tr(kResultsTitle));
   setFont(SystemFont(9));
   table_ = MakeTable(round, this);
-  chart_ = MakeRateChart(rates, this);
-  drillMissed_ = new QPushButton(Utf8(kDrillMissed), this);
+  chart_ = MakeRateChart(rates, Tr(kRateChartTitle), this);
+  drillMissed_ = new QPushButton(Tr(kDrillMissed), this);
   drillMissed_->setEnabled(
       std::any_of(round.begin(), round.end(), [](const RoundAnswer& a) { return !a.firstTry; }));
-  auto* close = new QPushButton(Utf8(kClose), this);
+  auto* close = new QPushButton(Tr(kClose), this);
   close->setDefault(true);
   connect(drillMissed_, &QPushButton::clicked, this, &ResultsWindow::DrillMissedAsked);
   connect(close, &QPushButton::clicked, this, &QDialog::close);

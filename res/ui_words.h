@@ -195,7 +195,7 @@ inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書
 // The command line's own reports, for the terminal; its usage line is the same in every
 // language.
 inline constexpr char kUsage[] =
-    "Usage: rendo [--check | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] "
+    "Usage: rendo [--check | --progress | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] "
     "[--furigana on|off] [--force]] [--] [FILE...]";
 inline constexpr char kNoDisplay[] = QT_TRANSLATE_NOOP(
     "rendo", "rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。");
@@ -206,20 +206,25 @@ inline constexpr char kAllFilesFilter[] = "All Files (*)";
 
 // The learner's history: the status pane, the results window and the forget dialog.
 inline constexpr char kReviewCount[] = QT_TRANSLATE_NOOP("rendo", "復習 %1 問");
-inline constexpr char kNothingDue[] = QT_TRANSLATE_NOOP("rendo", "今日の復習はありません。次は %1月%2日です。");
+inline constexpr char kNothingDue[] =
+    QT_TRANSLATE_NOOP("rendo", "今日の復習はありません。次は %1月%2日です。");
 inline constexpr char kCannotSaveHistory[] = QT_TRANSLATE_NOOP("rendo", "学習記録を保存できません");
-inline constexpr char kHistoryMovedAside[] = QT_TRANSLATE_NOOP("rendo", "学習記録のファイルが壊れていたので %1 に移し、新しく記録を始めました");
+inline constexpr char kHistoryMovedAside[] = QT_TRANSLATE_NOOP(
+    "rendo", "学習記録のファイルが壊れていたので %1 に移し、新しく記録を始めました");
 inline constexpr char kCannotReadHistory[] = QT_TRANSLATE_NOOP("rendo", "学習記録を読めません");
 inline constexpr char kResultsTitle[] = QT_TRANSLATE_NOOP("rendo", "結果");
 inline constexpr char kDrillMissed[] = QT_TRANSLATE_NOOP("rendo", "間違えた問題をもう一度");
 inline constexpr char kClose[] = QT_TRANSLATE_NOOP("rendo", "閉じる");
-inline constexpr char kResultsColumns[] = QT_TRANSLATE_NOOP("rendo", "番号|問題|初回|間違えた選択肢|時間");
+inline constexpr char kResultsColumns[] =
+    QT_TRANSLATE_NOOP("rendo", "番号|問題|初回|間違えた選択肢|時間");
 inline constexpr char kFirstTryRight[] = "○";
 inline constexpr char kFirstTryWrong[] = "×";
 inline constexpr char kSeconds[] = QT_TRANSLATE_NOOP("rendo", "%1 秒");
 inline constexpr char kChoiceSeparator[] = QT_TRANSLATE_NOOP("rendo", "、");
-inline constexpr char kRateChartTitle[] = QT_TRANSLATE_NOOP("rendo", "この問題集の初回正答率 (過去 30 日)");
-inline constexpr char kForgetQuestion[] = QT_TRANSLATE_NOOP("rendo", "学習記録を消去します。消去した記録は元に戻せません。");
+inline constexpr char kRateChartTitle[] =
+    QT_TRANSLATE_NOOP("rendo", "この問題集の初回正答率 (過去 30 日)");
+inline constexpr char kForgetQuestion[] =
+    QT_TRANSLATE_NOOP("rendo", "学習記録を消去します。消去した記録は元に戻せません。");
 inline constexpr char kForgetSet[] = QT_TRANSLATE_NOOP("rendo", "この問題集の記録を消去");
 inline constexpr char kForgetAll[] = QT_TRANSLATE_NOOP("rendo", "すべての記録を消去");
 inline constexpr char kCancel[] = QT_TRANSLATE_NOOP("rendo", "キャンセル");

@@ -21,6 +21,7 @@ namespace {
 struct Child {
   pid_t pid = -1;
   int out = -1;
+  std::string printed;
 };
 
 Child StartChild(const std::string& db, int set, unsigned seed) {
@@ -40,13 +41,22 @@ Child StartChild(const std::string& db, int set, unsigned seed) {
   return child;
 }
 
+// Waits for the child's first answer, so that the kill comes in the middle of its drill.
+void AwaitFirstAnswer(Child& child) {
+  char c;
+  while (::read(child.out, &c, 1) == 1) {
+    child.printed += c;
+    if (c == '\n') return;
+  }
+}
+
 // Kills the child and returns the last count it printed.
-long KillChild(const Child& child) {
+long KillChild(Child& child) {
   ::kill(child.pid, SIGKILL);
   int status = 0;
   ::waitpid(child.pid, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status));
-  std::string printed;
+  std::string& printed = child.printed;
   char buffer[4096];
   ssize_t n;
   while ((n = ::read(child.out, buffer, sizeof buffer)) > 0) printed.append(buffer, n);
@@ -78,8 +88,9 @@ TEST(KillTest, EveryAnswerRecordedBeforeAKillSurvivesIt) {
   long recorded[2] = {0, 0};
   int killedMidDrill = 0;
   for (int round = 0; round < kKills; ++round) {
-    const Child children[2] = {StartChild(db, 0, random()), StartChild(db, 1, random())};
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));
+    Child children[2] = {StartChild(db, 0, random()), StartChild(db, 1, random())};
+    for (Child& child : children) AwaitFirstAnswer(child);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
     for (int c = 0; c < 2; ++c) {
       const long printed = KillChild(children[c]);
       if (printed > 0) ++killedMidDrill;
@@ -100,7 +111,7 @@ TEST(KillTest, EveryAnswerRecordedBeforeAKillSurvivesIt) {
       recorded[c] = kept;
     }
   }
-  EXPECT_GT(killedMidDrill, kKills);  // most kills came in the middle of a drill
+  EXPECT_EQ(killedMidDrill, 2 * kKills);  // every kill came in the middle of a drill
   RecordProperty("kills", 2 * kKills);
   RecordProperty("killed_mid_drill", killedMidDrill);
   RecordProperty("answers_kept", static_cast<int>(recorded[0] + recorded[1]));
