@@ -73,7 +73,10 @@ void LearnerHistory::Notice(HistoryWriter::Notice notice, const std::filesystem:
 
 template <typename Read>
 auto LearnerHistory::WithHistory(const Read& read) -> decltype(read(nullptr)) {
-  if (recording_) return read(Writer().Store());
+  if (recording_) {
+    if (HistoryStore* store = Writer().Store()) return read(store);
+  }
+  // Not recording, or the file cannot be written now: read it as it stands.
   std::unique_ptr<HistoryStore> store;
   if (HistoryStore::OpenForReading(HistoryPath(), store) != HistoryStore::Result::kDone) {
     return std::nullopt;

@@ -49,8 +49,8 @@ class LearnerHistory {
  private:
   void DrillCompleted();
   void ShowResults();
-  // Reads from the open file, or while recording is off from the file if there is one;
-  // nothing when it cannot be read.
+  // Reads from the open file, or else from the file as it stands if there is one; nothing
+  // when it cannot be read.
   template <typename Read>
   auto WithHistory(const Read& read) -> decltype(read(nullptr));
   HistoryWriter& Writer();

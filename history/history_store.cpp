@@ -1,11 +1,13 @@
 #include "history/history_store.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
 #include "history/local_day.h"
@@ -85,7 +87,24 @@ Result HistoryStore::OpenForReading(const fs::path& path, std::unique_ptr<Histor
     store.reset();
     return error ? Result::kCannotWrite : Result::kDone;
   }
-  return Open(path, false, store);
+  const Result result = Open(path, false, store);
+  // On a read-only disk a database in WAL mode cannot be opened as usual, for want of its
+  // shared-memory file; nobody can be writing it there, so it is read as unchanging.
+  if (result == Result::kDone || ::access(path.parent_path().c_str(), W_OK) == 0 ||
+      errno != EROFS) {
+    return result;
+  }
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return Open(uri + "?immutable=1", false, store);
 }
 
 Result HistoryStore::Open(const fs::path& path, bool write, std::unique_ptr<HistoryStore>& store) {

@@ -1,4 +1,7 @@
 // The learner's history in the running program: results, review, the learner's controls.
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -188,6 +191,40 @@ TEST_F(HistoryUiTest, ADamagedHistoryIsMovedAsideAndSaidOnce) {
       QString::fromUtf8("学習記録のファイルが壊れていたので history.sqlite.broken-")))
       << Status().toStdString();
   EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "4");
+}
+
+// A history that can be read but not written is still read for review.
+TEST_F(HistoryUiTest, AReadOnlyHistoryIsStillReviewedFrom) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root, as in CI";
+  const QString set = Write("set.txt", kSet);
+  fs::create_directories(Db().parent_path());
+  const std::string folderOfDb = Db().parent_path().string();
+  ASSERT_EQ(::mount("tmpfs", folderOfDb.c_str(), "tmpfs", 0, "size=1m"), 0);
+  struct Unmount {
+    std::string folder;
+    ~Unmount() { ::umount(folder.c_str()); }
+  } unmount{folderOfDb};
+  {
+    HistoryWriter writer(Db(), nullptr);
+    for (const char* text : {"A __\r\n", "B __\r\n", "C __\r\n"}) {
+      AnswerRecord answer;
+      answer.answeredAt = NowMilliseconds();
+      answer.firstTry = true;
+      answer.question = QuestionIdentity(text,
+                                         text[0] == 'A'   ? "#$x#y"
+                                         : text[0] == 'B' ? "#$p#q"
+                                                          : "#$s#t",
+                                         text[0] == 'B' ? "2" : "1");
+      writer.Record(answer);
+    }
+  }
+  ASSERT_EQ(::mount("tmpfs", folderOfDb.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0);
+  ASSERT_TRUE(Start({set}));
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  const CalendarDate next = DateOfDay(LocalDay(NowMilliseconds()) + 3);
+  EXPECT_EQ(Status(), Utf8(kNothingDue).arg(next.month).arg(next.day));
+  EXPECT_EQ(Number(), "[1]");
+  Frame()->close();
 }
 
 // rendo --progress: one line per set from the history, which it only reads.
