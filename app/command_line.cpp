@@ -11,6 +11,7 @@
 
 #include "app/check_command.h"
 #include "app/display.h"
+#include "app/progress_command.h"
 #include "app/terminal_text.h"
 #include "app/worksheet_command.h"
 #include "app/worksheet_words.h"
@@ -26,6 +27,7 @@ const QString kPaper = QStringLiteral("paper");
 const QString kForce = QStringLiteral("force");
 const QString kFurigana = QStringLiteral("furigana");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kProgress = QStringLiteral("progress");
 
 // The worksheet command's request from its options; nothing when the paper is unknown.
 std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& parser,
@@ -67,6 +69,10 @@ void AddRendoOptions(QCommandLineParser& parser) {
                                            "with them and open no window")});
   parser.addOption({kVerbose, QStringLiteral("with --check: first say for each file which "
                                              "encoding it was read in (UTF-8 or Shift-JIS)")});
+  parser.addOption({kProgress, QStringLiteral("print, for each question file given, its questions, "
+                                              "those answered, those due for review now, the "
+                                              "next day one is due and the first-try rate of "
+                                              "the last 7 days, and open no window")});
   parser.addOption({kWorksheet, QStringLiteral("write the worksheet of each question file given "
                                                "as a PDF, as File > Print lays it out, and open "
                                                "no window: <name>.pdf in the current folder")});
@@ -109,7 +115,7 @@ bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
 }
 
 bool IsTerminalCommand(const QCommandLineParser& parser) {
-  for (const char* option : {"check", "worksheet", "help", "help-all", "version"}) {
+  for (const char* option : {"check", "progress", "worksheet", "help", "help-all", "version"}) {
     if (parser.isSet(QString::fromLatin1(option))) return true;
   }
   return false;
@@ -131,8 +137,9 @@ int RunTerminalCommand(int argc, char** argv, QCommandLineParser& parser,
   InstallTranslations(QLocale::system().uiLanguages());
   parser.process(arguments);  // --help and --version end the program here
   QTextStream out(stdout);
-  if (!worksheet) return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose));
   QTextStream err(stderr);
+  if (parser.isSet(kProgress)) return RunProgress(parser.positionalArguments(), out, err);
+  if (!worksheet) return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose));
   const std::optional<WorksheetRequest> request = ReadWorksheetRequest(parser, err);
   return request ? RunWorksheet(*request, out, err) : 1;
 }

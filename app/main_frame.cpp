@@ -46,6 +46,7 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
       fileDialogs_(seams.fileDialogs != nullptr ? *seams.fileDialogs : qtFileDialogs_),
       document_(messageBox_),
       manager_(document_, *this),
+      history_(document_, manager_, this, [this](const QString& text) { ShowStatus(text); }),
       printer_(this),
       recentFiles_(kRecentFiles) {
   qtMessageBox_.SetParent(this);
@@ -61,7 +62,8 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   setCentralWidget(scrollArea_);
   view_ = std::make_unique<CRendoView>(
       document_, ViewServices{*form_, messageBox_, media_, random_, *form_, pictureDecoder_, sound_,
-                              printer_});
+                              printer_, &history_.Listener()});
+  history_.SetView(view_.get());
   form_->SetView(view_.get());
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
   form_->SetZoomStepper([this](int direction) { SetZoom(NextZoom(form_->Zoom(), direction)); });
@@ -121,7 +123,7 @@ void CMainFrame::createActions() {
     actions_.at(id)->setEnabled(false);
   }
   actions_.at(ID_FILE_MRU_FILE1)->setEnabled(false);
-  for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_READINGS}) {
+  for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_READINGS, ID_VIEW_KEEP_HISTORY}) {
     actions_.at(id)->setCheckable(true);
     actions_.at(id)->setChecked(true);
   }
@@ -191,6 +193,7 @@ void CMainFrame::readSettings() {
   settings.value(Utf8(kPreviewPages), 0).toInt();  // read as the framework does; unused
   ShowReadings(settings.value(Utf8(kShowReadings), true).toBool());
   SetZoom(ValidZoom(settings.value(Utf8(kZoom), kNormalZoom).toInt()));
+  KeepHistory(settings.value(Utf8(kKeepHistory), true).toBool());
   UpdateRecentFileMenu();
 }
 
@@ -199,7 +202,16 @@ void CMainFrame::writeSettings() {
   recentFiles_.WriteList(settings);
   settings.setValue(Utf8(kShowReadings), actions_.at(ID_VIEW_READINGS)->isChecked());
   settings.setValue(Utf8(kZoom), form_->Zoom());
+  settings.setValue(Utf8(kKeepHistory), history_.Recording());
 }
+
+// Whether answers are kept in the learner's history.
+void CMainFrame::KeepHistory(bool keep) {
+  actions_.at(ID_VIEW_KEEP_HISTORY)->setChecked(keep);
+  history_.SetRecording(keep);
+}
+
+void CMainFrame::ShowStatus(const QString& text) { messagePane_->setText(text); }
 
 // Readings over the question text's kanji, on screen and on the worksheet, or the bases
 // alone.
@@ -269,6 +281,16 @@ void CMainFrame::OnCommand(int id) {
       break;
     case ID_VIEW_ZOOM_NORMAL:
       SetZoom(kNormalZoom);
+      break;
+    case ID_VIEW_KEEP_HISTORY:
+      KeepHistory(actions_.at(ID_VIEW_KEEP_HISTORY)->isChecked());
+      QSettings().setValue(Utf8(kKeepHistory), history_.Recording());  // kept at once
+      break;
+    case ID_FILE_REVIEW:
+      history_.Review();
+      break;
+    case ID_FILE_FORGET:
+      history_.Forget();
       break;
     default:  // next and previous pane: the window has one pane
       break;

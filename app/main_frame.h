@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/file_dialogs.h"
+#include "app/learner_history.h"
 #include "app/recent_file_list.h"
 #include "doc/document_manager.h"
 #include "doc/rendo_doc.h"
@@ -40,12 +41,15 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   QAction* Action(int id) const { return actions_.at(id); }
   QToolBar* ToolBar() const { return toolBar_; }
   QLabel* MessagePane() const { return messagePane_; }
+  // A message in the status bar's message pane, until the next one.
+  void ShowStatus(const QString& text);
   DocumentManager& Documents() { return manager_; }
   CRendoDoc& Document() { return document_; }
   FormWidget& Form() const { return *form_; }
   CRendoView& View() const { return *view_; }
   ModulePrinter& Printer() { return printer_; }
   RecentFileList& RecentFiles() { return recentFiles_; }
+  LearnerHistory& History() { return history_; }
 
   // DocumentHost
   void ReportFileError(FileError kind, const std::filesystem::path& path, int error) override;
@@ -76,6 +80,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void ShrinkToForm();
   void ShowReadings(bool show);
   void SetZoom(int percent);
+  void KeepHistory(bool keep);
 
   QtMessageBox qtMessageBox_;
   QtFileDialogs qtFileDialogs_;
@@ -83,6 +88,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   FileDialogs& fileDialogs_;
   CRendoDoc document_;
   DocumentManager manager_;
+  LearnerHistory history_;
   QtMediaFiles media_;
   QtPictureDecoder pictureDecoder_;
   StandardRandom random_;

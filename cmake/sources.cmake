@@ -36,6 +36,17 @@ set(RENDO_CORE_SOURCES
   print/worksheet_job.cpp
   print/output_file.cpp
   view/worksheet_printing.cpp
+  media/module_paths.cpp
+  history/question_identity.cpp
+  history/fsrs.cpp
+  history/review_schedule.cpp
+  history/local_day.cpp
+  history/history_path.cpp
+  history/history_store.cpp
+  history/history_writer.cpp
+  history/set_history.cpp
+  history/drill_selection.cpp
+  history/answer_recorder.cpp
 )
 
 # The sound device and its decoders: SDL2 and libsndfile, in a module of their own.
@@ -71,6 +82,9 @@ set(RENDO_UI_SOURCES
   app/icons.cpp
   app/about_dlg.cpp
   app/file_dialogs.cpp
+  app/rate_chart.cpp
+  app/results_window.cpp
+  app/learner_history.cpp
   app/main_frame.cpp
   app/rendo_app.cpp
   app/terminal_text.cpp
@@ -78,5 +92,6 @@ set(RENDO_UI_SOURCES
   app/check_command.cpp
   app/worksheet_command.cpp
   app/display.cpp
+  app/progress_command.cpp
   app/command_line.cpp
 )

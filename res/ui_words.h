@@ -28,6 +28,9 @@ enum CommandId : int {
   ID_VIEW_ZOOM_IN = 32772,   // the whole form larger, smaller, at its own size
   ID_VIEW_ZOOM_OUT = 32773,
   ID_VIEW_ZOOM_NORMAL = 32774,
+  ID_FILE_REVIEW = 32775,        // drill the questions due today
+  ID_FILE_FORGET = 32776,        // forget the learner's history
+  ID_VIEW_KEEP_HISTORY = 32777,  // keep the learner's history or not
   ID_SEPARATOR = 0,
 };
 
@@ -46,6 +49,7 @@ inline constexpr char kRecentFileEntry[] = "File%1";
 inline constexpr char kPreviewPages[] = "Settings/PreviewPages";
 inline constexpr char kShowReadings[] = "Settings/ShowReadings";
 inline constexpr char kZoom[] = "Settings/Zoom";  // percent
+inline constexpr char kKeepHistory[] = "Settings/KeepHistory";
 inline constexpr int kRecentFiles = 4;
 
 struct MenuItem {
@@ -67,6 +71,9 @@ inline constexpr MenuItem kFileMenu[] = {
     {ID_SEPARATOR, ""},
     {ID_FILE_PRINT, QT_TRANSLATE_NOOP("rendo", "印刷")},
     {ID_SEPARATOR, ""},
+    {ID_FILE_REVIEW, QT_TRANSLATE_NOOP("rendo", "復習")},
+    {ID_FILE_FORGET, QT_TRANSLATE_NOOP("rendo", "学習記録を消去…")},
+    {ID_SEPARATOR, ""},
     {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("rendo", "最近使ったファイル")},
     {ID_SEPARATOR, ""},
     {ID_APP_EXIT, QT_TRANSLATE_NOOP("rendo", "アプリケーションの終了(&X)")},
@@ -82,6 +89,7 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("rendo", "ツール バー(&T)")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("rendo", "ステータス バー(&S)")},
     {ID_VIEW_READINGS, QT_TRANSLATE_NOOP("rendo", "ふりがな")},
+    {ID_VIEW_KEEP_HISTORY, QT_TRANSLATE_NOOP("rendo", "学習記録を残す")},
     {ID_SEPARATOR, ""},
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("rendo", "拡大\tCtrl++")},
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("rendo", "縮小\tCtrl+-")},
@@ -151,6 +159,13 @@ inline constexpr Prompt kPrompts[] = {
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("rendo", "問題の画面を小さく表示\n縮小")},
     {ID_VIEW_ZOOM_NORMAL,
      QT_TRANSLATE_NOOP("rendo", "問題の画面を標準のサイズで表示\n標準のサイズ")},
+    {ID_FILE_REVIEW,
+     QT_TRANSLATE_NOOP("rendo", "開いている問題集のうち、今日が復習日の問題だけを出題\n復習")},
+    {ID_FILE_FORGET,
+     QT_TRANSLATE_NOOP("rendo",
+                       "開いている問題集の学習記録、またはすべての学習記録を消去\n学習記録を消去")},
+    {ID_VIEW_KEEP_HISTORY,
+     QT_TRANSLATE_NOOP("rendo", "答えた問題の学習記録を残すかどうかを切り替え\n学習記録を残す")},
 };
 
 // The status bar's lock indicators, left to right.
@@ -180,7 +195,8 @@ inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書
 // The command line's own reports, for the terminal; its usage line is the same in every
 // language.
 inline constexpr char kUsage[] =
-    "Usage: rendo [--check [--verbose] | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] "
+    "Usage: rendo [--check [--verbose] | --progress | --worksheet [-o DIR|NAME.pdf] [--paper "
+    "a4|letter] "
     "[--furigana on|off] [--force]] [--] [FILE...]";
 inline constexpr char kNoDisplay[] = QT_TRANSLATE_NOOP(
     "rendo", "rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。");
@@ -208,5 +224,31 @@ inline constexpr char kSoundModuleNoEntry[] =
     QT_TRANSLATE_NOOP("rendo", "音声モジュールの入口がありません");
 inline constexpr char kSoundModuleVersion[] =
     QT_TRANSLATE_NOOP("rendo", "版 %1 は、このプログラムの版 %2 と違います");
+
+// The learner's history: the status pane, the results window and the forget dialog.
+inline constexpr char kReviewCount[] = QT_TRANSLATE_NOOP("rendo", "復習 %1 問");
+inline constexpr char kNothingDue[] =
+    QT_TRANSLATE_NOOP("rendo", "今日の復習はありません。次は %1月%2日です。");
+inline constexpr char kCannotSaveHistory[] = QT_TRANSLATE_NOOP("rendo", "学習記録を保存できません");
+inline constexpr char kHistoryMovedAside[] = QT_TRANSLATE_NOOP(
+    "rendo", "学習記録のファイルが壊れていたので %1 に移し、新しく記録を始めました");
+inline constexpr char kCannotReadHistory[] = QT_TRANSLATE_NOOP("rendo", "学習記録を読めません");
+inline constexpr char kResultsTitle[] = QT_TRANSLATE_NOOP("rendo", "結果");
+inline constexpr char kDrillMissed[] = QT_TRANSLATE_NOOP("rendo", "間違えた問題をもう一度");
+inline constexpr char kClose[] = QT_TRANSLATE_NOOP("rendo", "閉じる");
+inline constexpr char kResultsColumns[] =
+    QT_TRANSLATE_NOOP("rendo", "番号|問題|初回|間違えた選択肢|時間");
+inline constexpr char kFirstTryRight[] = "○";
+inline constexpr char kFirstTryWrong[] = "×";
+inline constexpr char kSeconds[] = QT_TRANSLATE_NOOP("rendo", "%1 秒");
+inline constexpr char kChoiceSeparator[] = QT_TRANSLATE_NOOP("rendo", "、");
+inline constexpr char kRateChartTitle[] =
+    QT_TRANSLATE_NOOP("rendo", "この問題集の初回正答率 (過去 30 日)");
+inline constexpr char kForgetQuestion[] =
+    QT_TRANSLATE_NOOP("rendo", "学習記録を消去します。消去した記録は元に戻せません。");
+inline constexpr char kForgetSet[] = QT_TRANSLATE_NOOP("rendo", "この問題集の記録を消去");
+inline constexpr char kForgetAll[] = QT_TRANSLATE_NOOP("rendo", "すべての記録を消去");
+inline constexpr char kCancel[] = QT_TRANSLATE_NOOP("rendo", "キャンセル");
+inline constexpr char kForgotten[] = QT_TRANSLATE_NOOP("rendo", "学習記録を消去しました");
 
 }  // namespace ui_words

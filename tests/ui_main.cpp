@@ -1,5 +1,5 @@
 // GUI tests run the real windows on the offscreen platform (or the one the build names),
-// with the settings store in a temporary folder.
+// with the settings store and the learner's history in temporary folders.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   qputenv("SDL_AUDIODRIVER", "dummy");
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
   CRendoApp app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -5,8 +5,13 @@
 
 void CRendoView::OnChoice(int button) {
   const bool right = g_nKeyButton[g_nBlank] == button;
+  const bool fills = IsSetLoaded() && !m_form.IsVisible(IDC_NEXT);
   FillBlank(button, right);
   AfterAnswer(right);
+  if (fills && m_services.answers != nullptr) {
+    m_services.answers->OnChoicePicked(m_form.GetText(ChoiceButtonId(button)), right,
+                                       m_form.IsVisible(IDC_NEXT));
+  }
 }
 
 void CRendoView::FillBlank(int n, bool right) {
@@ -49,5 +54,6 @@ void CRendoView::OnNext() {
 void CRendoView::ShowCompletion() {
   ShowScore(m_document.m_nCount);
   m_services.messageBox.Show(words::kCompleted);
+  if (m_services.answers != nullptr) m_services.answers->OnDrillCompleted();
   ClearForm();
 }

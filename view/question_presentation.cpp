@@ -95,4 +95,5 @@ void CRendoView::ShowQuestion(int index) {
     m_form.Hide(IDC_PLAY);
   }
   m_form.QuestionShown();
+  if (m_services.answers != nullptr) m_services.answers->OnQuestionShown(index);
 }

@@ -42,6 +42,14 @@ bool CRendoView::OnCommand(int id) {
 
 void CRendoView::OnInitialUpdate() {
   m_form.ShrinkFrameToForm();
+  StartDrill(1);
+}
+
+void CRendoView::DrillPending() {
+  if (m_document.m_nCurrent != 0) StartDrill(m_document.m_nCurrent);
+}
+
+void CRendoView::StartDrill(int first) {
   ReleasePicture();
   if (m_form.IsVisible(IDC_NEXT)) m_form.Hide(IDC_NEXT);
   m_form.SetText(IDC_QUESTION_TEXT, words::kQuestionText);
@@ -49,7 +57,8 @@ void CRendoView::OnInitialUpdate() {
   g_strSoundPath.clear();
   if (IsSetLoaded()) {
     m_form.SetText(IDC_TITLE, m_document.m_strTitle);
-    ShowQuestion(1);
+    if (m_services.answers != nullptr) m_services.answers->OnDrillStarted();
+    ShowQuestion(first);
   } else {
     ClearForm();
   }

@@ -12,6 +12,7 @@
 #include "media/picture.h"
 #include "media/picture_decoder.h"
 #include "media/sound_device.h"
+#include "view/answer_listener.h"
 #include "view/form.h"
 #include "view/random_source.h"
 
@@ -27,6 +28,7 @@ struct ViewServices {
   PictureDecoder& decoder;
   SoundDevice& sound;
   Printer& printer;
+  AnswerListener* answers = nullptr;  // told of each answer, for a learner's history
 };
 
 // The form view: shows the current question of the document and runs the drill.
@@ -45,6 +47,8 @@ class CRendoView {
   // Form lifecycle
   void OnInitialUpdate();
   void ClearForm();
+  // Drills the open set's pending questions again, from the current one.
+  void DrillPending();
 
   // Presentation and answer entry
   void ShowQuestion(int index);
@@ -87,6 +91,8 @@ class CRendoView {
   std::vector<DecodedPicture> m_decodedPictures;
 
   bool IsSetLoaded() const { return !m_document.m_strMediaPrefix.empty(); }
+  // The form made ready and question `first` shown, or the form emptied without a set.
+  void StartDrill(int first);
   void ReleasePicture();
   // "%d/%d 正解" with the mastered questions and the set's count.
   void ShowScore(int mastered);

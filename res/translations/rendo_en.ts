@@ -469,5 +469,115 @@ Actual Size</translation>
         <source>版 %1 は、このプログラムの版 %2 と違います</source>
         <translation>version %1 differs from this program&apos;s version %2</translation>
     </message>
+    <message>
+        <source>復習</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>学習記録を消去…</source>
+        <translation>&amp;Forget History…</translation>
+    </message>
+    <message>
+        <source>学習記録を残す</source>
+        <translation>Keep &amp;History</translation>
+    </message>
+    <message>
+        <source>開いている問題集のうち、今日が復習日の問題だけを出題
+復習</source>
+        <translation>Drill only the open set&apos;s questions that are due today
+Review</translation>
+    </message>
+    <message>
+        <source>開いている問題集の学習記録、またはすべての学習記録を消去
+学習記録を消去</source>
+        <translation>Forget the history of the open set, or all of it
+Forget History</translation>
+    </message>
+    <message>
+        <source>答えた問題の学習記録を残すかどうかを切り替え
+学習記録を残す</source>
+        <translation>Keep a history of the questions answered, or not
+Keep History</translation>
+    </message>
+    <message>
+        <source>復習 %1 問</source>
+        <translation>Review: %1 questions</translation>
+    </message>
+    <message>
+        <source>今日の復習はありません。次は %1月%2日です。</source>
+        <translation>Nothing to review today. The next review is on %1/%2.</translation>
+    </message>
+    <message>
+        <source>学習記録を保存できません</source>
+        <translation>The history cannot be saved</translation>
+    </message>
+    <message>
+        <source>学習記録のファイルが壊れていたので %1 に移し、新しく記録を始めました</source>
+        <translation>The history file was damaged: it was moved to %1 and a new one started</translation>
+    </message>
+    <message>
+        <source>学習記録を読めません</source>
+        <translation>The history cannot be read</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>間違えた問題をもう一度</source>
+        <translation>Drill the Missed Questions Again</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>番号|問題|初回|間違えた選択肢|時間</source>
+        <translation>No.|Question|First try|Wrong choices|Time</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>この問題集の初回正答率 (過去 30 日)</source>
+        <translation>First-try rate of this set (last 30 days)</translation>
+    </message>
+    <message>
+        <source>学習記録を消去します。消去した記録は元に戻せません。</source>
+        <translation>The history will be forgotten. What is forgotten cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>この問題集の記録を消去</source>
+        <translation>Forget This Set&apos;s History</translation>
+    </message>
+    <message>
+        <source>すべての記録を消去</source>
+        <translation>Forget All History</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>学習記録を消去しました</source>
+        <translation>The history was forgotten</translation>
+    </message>
+    <message>
+        <source>%1: %2 問、解答済み %3 問、復習 %4 問、次回 %5、7 日間の初回正答率 %6</source>
+        <translation>%1: %2 questions, %3 answered, %4 due, next %5, first-try rate of 7 days %6</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1: 学習記録を読めません</source>
+        <translation>%1: the history cannot be read</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/results_window.h"
+#include "doc/document_manager.h"
+#include "doc/rendo_doc.h"
+#include "history/answer_recorder.h"
+#include "history/history_writer.h"
+#include "history/set_history.h"
+
+class CRendoView;
+class QWidget;
+
+// The learner's history around the drill: what is recorded, the results of a drill that
+// is done, review of what is due, and forgetting. The history file is first opened when
+// a question is answered or the history is asked for, never at start-up.
+class LearnerHistory {
+ public:
+  enum class ForgetChoice { kCancel, kSet, kAll };
+  using Status = std::function<void(const QString&)>;
+
+  LearnerHistory(CRendoDoc& document, DocumentManager& documents, QWidget* window, Status status);
+  ~LearnerHistory();
+
+  AnswerListener& Listener() { return recorder_; }
+  void SetView(CRendoView* view) { view_ = view; }
+
+  void SetRecording(bool on);
+  bool Recording() const { return recording_; }
+
+  // File > 復習: the open set's questions that are due today, alone.
+  void Review();
+  // File > 学習記録を消去…, after asking.
+  void Forget();
+  // What the forget dialog answers; tests tell it.
+  void SetAskForget(std::function<ForgetChoice()> ask) { askForget_ = std::move(ask); }
+  // The results of the last drill completed, while its window is open.
+  ResultsWindow* Results() const { return results_; }
+  // The results window's repeat: the questions missed in that drill, alone.
+  void DrillMissed();
+
+ private:
+  void DrillCompleted();
+  void ShowResults();
+  // Reads from the open file, or else from the file as it stands if there is one; nothing
+  // when it cannot be read.
+  template <typename Read>
+  auto WithHistory(const Read& read) -> decltype(read(nullptr));
+  HistoryWriter& Writer();
+  void Notice(HistoryWriter::Notice notice, const std::filesystem::path& aside);
+  // Drills only the open set's questions with keep; false when none is kept.
+  bool DrillOnly(const std::vector<bool>& keep);
+
+  CRendoDoc& document_;
+  DocumentManager& documents_;
+  QWidget* window_;
+  Status status_;
+  CRendoView* view_ = nullptr;
+  AnswerRecorder recorder_;
+  std::unique_ptr<HistoryWriter> writer_;
+  bool recording_ = true;
+  std::function<ForgetChoice()> askForget_;
+  QPointer<ResultsWindow> results_;
+  std::filesystem::path completedSet_;  // the file of the drill just completed
+  std::vector<std::uint64_t> missed_;
+};

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "folder_snapshot.h"
+#include "history/history_store.h"
+#include "history/history_writer.h"
+#include "history/local_day.h"
+#include "history/set_history.h"
+#include "history_db.h"
+
+namespace fs = std::filesystem;
+using Result = HistoryStore::Result;
+
+namespace {
+
+AnswerRecord Answer(std::uint64_t question, std::int64_t at, bool firstTry = true) {
+  AnswerRecord answer;
+  answer.question = question;
+  answer.answeredAt = at;
+  answer.firstTry = firstTry;
+  if (!firstTry) answer.wrongChoices = {"\x83\x79\x83\x93", "y"};  // ペン
+  answer.seconds = 2.5;
+  return answer;
+}
+
+class HistoryStoreTest : public testing::Test {
+ protected:
+  fs::path Path() const { return folder.path() / "data" / "rendo" / "history.sqlite"; }
+  HistoryWriter Writer() {
+    return HistoryWriter(Path(), [this](HistoryWriter::Notice notice, const fs::path& aside) {
+      notices.push_back(notice);
+      if (!aside.empty()) movedTo = aside;
+    });
+  }
+  TemporaryFolder folder;
+  std::vector<HistoryWriter::Notice> notices;
+  fs::path movedTo;
+};
+
+TEST_F(HistoryStoreTest, AnswersAreKeptInAPrivateWalFileWithItsVersion) {
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  // Identities use all 64 bits, stored as signed integers.
+  const std::uint64_t question = 0xfedcba9876543210ULL;
+  ASSERT_EQ(store->Record(Answer(question, 2000, false)), Result::kDone);
+  ASSERT_EQ(store->Record(Answer(question, 1000)), Result::kDone);
+  ASSERT_EQ(store->Record(Answer(7, 1500)), Result::kDone);
+  store.reset();
+
+  struct stat info {};
+  ASSERT_EQ(::stat(Path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  RawDatabase raw(Path());
+  EXPECT_EQ(raw.Value("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(raw.Value("PRAGMA user_version"), "1");
+  EXPECT_EQ(raw.Value("SELECT hex(wrong_choices) || ' ' || seconds FROM answer WHERE "
+                      "first_try = 0"),
+            "837983930A790A 2.5");
+
+  ASSERT_EQ(HistoryStore::OpenForReading(Path(), store), Result::kDone);
+  const auto answers = store->Answers(question);
+  ASSERT_TRUE(answers);
+  ASSERT_EQ(answers->size(), 2u);  // oldest first
+  EXPECT_EQ((*answers)[0].answeredAt, 1000);
+  EXPECT_TRUE((*answers)[0].firstTry);
+  EXPECT_FALSE((*answers)[1].firstTry);
+}
+
+TEST_F(HistoryStoreTest, ReadingCreatesNothing) {
+  std::unique_ptr<HistoryStore> store;
+  EXPECT_EQ(HistoryStore::OpenForReading(Path(), store), Result::kDone);
+  EXPECT_EQ(store, nullptr);
+  EXPECT_FALSE(fs::exists(Path().parent_path()));
+  const std::uint64_t questions[] = {1, 2};
+  const auto summaries = ReadSummaries(store.get(), questions, 0);
+  ASSERT_TRUE(summaries);
+  EXPECT_EQ(ProgressOf(*summaries, 0).dueNow, 2);
+}
+
+TEST_F(HistoryStoreTest, AnEmptyDatabaseIsMigratedAndALaterVersionLeftAlone) {
+  fs::create_directories(Path().parent_path());
+  { RawDatabase(Path()).Run("CREATE TABLE notes (x); INSERT INTO notes VALUES (1);"); }
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  EXPECT_EQ(store->Record(Answer(1, 1)), Result::kDone);
+  store.reset();
+  EXPECT_EQ(RawDatabase(Path()).Value("SELECT count(*) FROM notes"), "1");
+
+  { RawDatabase(Path()).Run("PRAGMA user_version = 7"); }
+  const std::string before = ReadFile(Path());
+  EXPECT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kNewer);
+  auto writer = Writer();
+  writer.Record(Answer(2, 2));
+  EXPECT_EQ(notices, std::vector{HistoryWriter::Notice::kCannotSave});
+  EXPECT_EQ(ReadFile(Path()), before);
+  EXPECT_TRUE(movedTo.empty());
+}
+
+// A hand-edited file: every row that does not read as an answer is passed over.
+TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  store.reset();
+  RawDatabase raw(Path());
+  const struct {
+    const char* answeredAt;
+    const char* firstTry;
+  } rows[] = {
+      {"86400000", "1"},              // kept
+      {"'tomorrow'", "1"},            // text time
+      {"NULL", "1"},                  // no time
+      {"1.5e12", "1"},                // a real, not an integer
+      {"x'00ff'", "0"},               // a blob
+      {"172800000", "2"},             // neither right nor wrong
+      {"172800000", "'yes'"},         // text result
+      {"9223372036854775807", "0"},   // the end of time: kept, and stays in the calendar
+      {"-9223372036854775808", "1"},  // the beginning of time
+  };
+  ASSERT_EQ(raw.Run("PRAGMA ignore_check_constraints = 1; DROP INDEX answer_by_question;"
+                    "CREATE TABLE loose AS SELECT * FROM answer; DROP TABLE answer;"
+                    "CREATE TABLE answer (id INTEGER PRIMARY KEY, question, answered_at, "
+                    "first_try, wrong_choices, seconds, day, stability, difficulty);"),
+            "");
+  for (const auto& row : rows) {
+    ASSERT_EQ(raw.Run(std::string("INSERT INTO answer (question, answered_at, first_try, "
+                                  "wrong_choices, seconds, day, stability, difficulty) "
+                                  "VALUES (5, ") +
+                      row.answeredAt + ", " + row.firstTry + ", 'x', 'slow', 'x', -1, 1e999)"),
+              "");
+  }
+  raw.Run("INSERT INTO answer (question, answered_at, first_try) VALUES ('5', 1, 1)");
+
+  ASSERT_EQ(HistoryStore::OpenForReading(Path(), store), Result::kDone);
+  const auto answers = store->Answers(5);
+  ASSERT_TRUE(answers);
+  ASSERT_EQ(answers->size(), 3u);
+  EXPECT_EQ((*answers)[0].answeredAt, INT64_MIN);
+  EXPECT_EQ((*answers)[1].answeredAt, 86400000);
+  EXPECT_EQ((*answers)[2].answeredAt, INT64_MAX);
+  const SetHistory history = {*answers};
+  EXPECT_EQ(RatesByDay(history, 86400000, 30).back().answers, 1);
+  // The kept schedule is no schedule: worked out again from the answers that read.
+  const std::uint64_t questions[] = {5, 6};
+  const auto summaries = ReadSummaries(store.get(), questions, 86400000);
+  ASSERT_TRUE(summaries);
+  EXPECT_TRUE((*summaries)[0].schedule.answered);
+  EXPECT_EQ((*summaries)[0].schedule.lastDay, LocalDay(INT64_MAX));
+  EXPECT_EQ((*summaries)[0].recentAnswers, 1);
+  const SetProgress progress = ProgressOf(*summaries, 86400000);
+  EXPECT_EQ(progress.answered, 1);
+  EXPECT_EQ(progress.dueNow, 1);  // question 6, never answered
+
+  // A table without the columns asked for cannot be read, and is not written.
+  raw.Run("DROP TABLE answer; CREATE TABLE answer (id INTEGER PRIMARY KEY, question)");
+  EXPECT_FALSE(store->Answers(5));
+  EXPECT_FALSE(ReadSummaries(store.get(), questions, 0));
+}
+
+TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideOnceAndANewOneStarted) {
+  fs::create_directories(Path().parent_path());
+  const std::string garbage(8192, '\x5a');
+  WriteFile(Path(), garbage);
+  auto writer = Writer();
+  writer.Record(Answer(1, 1));
+  writer.Record(Answer(2, 2));
+  EXPECT_EQ(notices, std::vector{HistoryWriter::Notice::kMovedAside});
+  ASSERT_FALSE(movedTo.empty());
+  EXPECT_EQ(movedTo.parent_path(), Path().parent_path());
+  EXPECT_EQ(movedTo.filename().string().rfind("history.sqlite.broken-", 0), 0u);
+  EXPECT_EQ(ReadFile(movedTo), garbage);
+  EXPECT_EQ(RawDatabase(Path()).Value("SELECT count(*) FROM answer"), "2");
+  EXPECT_EQ(writer.Unsaved(), 0u);
+
+  // Damaged again the same day: a second name beside the first.
+  writer = Writer();
+  WriteFile(Path(), garbage);
+  fs::remove(Path().string() + "-wal");
+  fs::remove(Path().string() + "-shm");
+  writer.Record(Answer(3, 3));
+  EXPECT_EQ(movedTo.filename().string().substr(movedTo.filename().string().size() - 2), "-2");
+}
+
+TEST_F(HistoryStoreTest, ALockHeldElsewhereDelaysTheAnswersButLosesNone) {
+  auto writer = Writer();
+  writer.Record(Answer(1, 1));
+  RawDatabase other(Path());
+  ASSERT_EQ(other.Run("BEGIN EXCLUSIVE; INSERT INTO answer (question, answered_at, first_try, "
+                      "wrong_choices, seconds, day, stability, difficulty) "
+                      "VALUES (9, 9, 1, x'', 1, 0, 3, 5)"),
+            "");
+  writer.Record(Answer(2, 2));
+  writer.Record(Answer(3, 3));
+  EXPECT_EQ(notices, std::vector{HistoryWriter::Notice::kCannotSave});  // said once
+  EXPECT_EQ(writer.Unsaved(), 2u);
+  ASSERT_EQ(other.Run("COMMIT"), "");
+  writer.Record(Answer(4, 4));
+  EXPECT_EQ(writer.Unsaved(), 0u);
+  EXPECT_EQ(
+      other.Value("SELECT group_concat(question) FROM (SELECT question FROM answer ORDER BY id)"),
+      "1,9,2,3,4");
+}
+
+TEST_F(HistoryStoreTest, TwoWritersOnOneFileBothRecord) {
+  auto first = Writer();
+  auto second = Writer();
+  for (int i = 0; i < 20; ++i) (i % 2 == 0 ? first : second).Record(Answer(i, i));
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(RawDatabase(Path()).Value("SELECT count(*) FROM answer"), "20");
+}
+
+TEST_F(HistoryStoreTest, ForgettingASetLeavesTheOthers) {
+  auto writer = Writer();
+  for (std::uint64_t q : {1, 2, 3, 2}) writer.Record(Answer(q, 10));
+  const std::uint64_t set[] = {2, 3};
+  EXPECT_TRUE(writer.Forget(set));
+  EXPECT_EQ(RawDatabase(Path()).Value("SELECT group_concat(question) FROM answer"), "1");
+  EXPECT_TRUE(writer.ForgetAll());
+  EXPECT_EQ(RawDatabase(Path()).Value("SELECT count(*) FROM answer"), "0");
+}
+
+// Faults of the file system itself: a small tmpfs mounted over the data folder.
+class MountedDataTest : public HistoryStoreTest {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root, as in CI";
+    fs::create_directories(Path().parent_path());
+  }
+  void TearDown() override {
+    if (mounted) ::umount(Path().parent_path().c_str());
+  }
+  void Mount(const char* options) {
+    ASSERT_EQ(::mount("tmpfs", Path().parent_path().c_str(), "tmpfs", 0, options), 0);
+    mounted = true;
+  }
+  bool mounted = false;
+};
+
+TEST_F(MountedDataTest, AFullFolderKeepsTheAnswersUntilThereIsRoom) {
+  Mount("size=4m");
+  auto writer = Writer();
+  writer.Record(Answer(1, 1));
+  ASSERT_TRUE(notices.empty());
+  const fs::path filler = Path().parent_path() / "filler";
+  WriteFile(filler, std::string(8 << 20, 'f'));  // takes what is left
+  for (int i = 0; i < 300; ++i) writer.Record(Answer(100 + i, i));
+  EXPECT_EQ(notices, std::vector{HistoryWriter::Notice::kCannotSave});
+  EXPECT_GT(writer.Unsaved(), 0u);
+  fs::remove(filler);
+  writer.Record(Answer(2, 2));
+  EXPECT_EQ(writer.Unsaved(), 0u);
+  EXPECT_EQ(RawDatabase(Path()).Value("SELECT count(*) FROM answer"), "302");
+  EXPECT_EQ(RawDatabase(Path()).Value("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(MountedDataTest, AReadOnlyFolderIsSaidOnceAndNothingIsWritten) {
+  Mount("ro,size=64k");
+  auto writer = Writer();
+  writer.Record(Answer(1, 1));
+  writer.Record(Answer(2, 2));
+  EXPECT_EQ(notices, std::vector{HistoryWriter::Notice::kCannotSave});
+  EXPECT_EQ(writer.Unsaved(), 2u);
+  EXPECT_FALSE(fs::exists(Path()));
+}
+
+}  // namespace

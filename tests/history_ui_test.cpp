@@ -1,0 +1,273 @@
+// The learner's history in the running program: results, review, the learner's controls.
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "app/progress_command.h"
+#include "app/results_window.h"
+#include "history/answer_recorder.h"
+#include "history/history_writer.h"
+#include "history/local_day.h"
+#include "history/question_identity.h"
+#include "history_db.h"
+#include "res/ui_words.h"
+#include "res/words.h"
+#include "ui_test_support.h"
+#include "view/drill_state.h"
+
+using namespace ui_words;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSet =
+    "<<## Top ##>>\nTitle\nset\n"
+    "A __\n#$x#y\n1\n"
+    "B __\n#$p#q\n2\n"
+    "C __\n#$s#t\n1\n";
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+class HistoryUiTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    qputenv("XDG_DATA_HOME", QString::fromStdString(folder.path() / "data").toUtf8());
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    qunsetenv("XDG_DATA_HOME");
+  }
+  fs::path Db() const { return folder.path() / "data" / "rendo" / "history.sqlite"; }
+
+  void Click(int id) {
+    QTest::mouseClick(qobject_cast<QPushButton*>(Frame()->Form().Control(id)), Qt::LeftButton);
+  }
+  void Answer(bool right) {
+    const int key = g_nKeyButton[g_nBlank];
+    Click(ChoiceButtonId(right ? key : (key == 1 ? 2 : 1)));
+  }
+  std::string Number() const { return Frame()->Form().GetText(IDC_NUMBER); }
+  // Question 1 wrong, then right when it comes back after 2 and 3.
+  void DrillWithOneMiss() {
+    Answer(false);
+    Click(IDC_NEXT);
+    for (int i = 0; i < 3; ++i) {
+      Answer(true);
+      Click(IDC_NEXT);
+    }
+    QCoreApplication::processEvents();  // the results window comes after the message
+  }
+  QString Status() const { return Frame()->MessagePane()->text(); }
+};
+
+TEST_F(HistoryUiTest, ResultsThenRestartThenReviewOfWhatIsDue) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  EXPECT_FALSE(fs::exists(Db()));  // nothing opened before the first answer
+  DrillWithOneMiss();
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
+
+  ResultsWindow* results = Frame()->History().Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_EQ(results->windowTitle(), Utf8(kResultsTitle));
+  QTableWidget* table = results->Table();
+  ASSERT_EQ(table->rowCount(), 3);
+  // The missed question first, with the wrong choice picked.
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("A __"));
+  EXPECT_EQ(table->item(0, 2)->text(), Utf8(kFirstTryWrong));
+  EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("y"));
+  EXPECT_TRUE(table->item(0, 4)->text().endsWith(QString::fromUtf8(" 秒")));
+  EXPECT_EQ(table->item(1, 2)->text(), Utf8(kFirstTryRight));
+  EXPECT_STREQ(results->Chart()->metaObject()->className(), "QChartView");
+  EXPECT_TRUE(results->DrillMissedButton()->isEnabled());
+
+  RawDatabase raw(Db());
+  EXPECT_EQ(raw.Value("SELECT count(*) || ' ' || sum(first_try) FROM answer"), "4 3");
+  EXPECT_EQ(raw.Value("PRAGMA integrity_check"), "ok");
+
+  // Restart: everything was answered today, so nothing is due before tomorrow.
+  Frame()->close();
+  ASSERT_TRUE(Start({set}));
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  const CalendarDate tomorrow = DateOfDay(LocalDay(NowMilliseconds()) + 1);
+  EXPECT_EQ(Status(), Utf8(kNothingDue).arg(tomorrow.month).arg(tomorrow.day));
+  EXPECT_EQ(Number(), "[1]");  // the drill goes on as it was
+
+  // Question 2 answered ten days ago is due today; the others are not.
+  raw.Run("UPDATE answer SET answered_at = answered_at - 864000000, day = day - 10 WHERE id = 2");
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  EXPECT_EQ(Status(), Utf8(kReviewCount).arg(1));
+  EXPECT_EQ(Number(), "[2]");
+  Answer(true);
+  Click(IDC_NEXT);
+  EXPECT_EQ(box.shown.size(), 2u);  // done after that one question
+  QCoreApplication::processEvents();
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  EXPECT_EQ(Frame()->History().Results()->Table()->rowCount(), 1);
+  EXPECT_FALSE(Frame()->History().Results()->DrillMissedButton()->isEnabled());
+}
+
+TEST_F(HistoryUiTest, TheMissedQuestionsAgainByTheSameRules) {
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  DrillWithOneMiss();
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  QTest::mouseClick(Frame()->History().Results()->DrillMissedButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Frame()->History().Results(), nullptr);
+  EXPECT_EQ(Number(), "[1]");
+  Answer(false);  // wrong again: it comes back, alone
+  Click(IDC_NEXT);
+  EXPECT_EQ(Number(), "[1]");
+  Answer(true);
+  Click(IDC_NEXT);
+  EXPECT_EQ(box.shown.size(), 2u);
+}
+
+TEST_F(HistoryUiTest, RecordingOffCreatesNoFileAndIsRemembered) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  QAction* keep = Frame()->Action(ID_VIEW_KEEP_HISTORY);
+  EXPECT_TRUE(keep->isChecked());
+  keep->trigger();
+  EXPECT_FALSE(keep->isChecked());
+  DrillWithOneMiss();
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  Frame()->History().SetAskForget([] { return LearnerHistory::ForgetChoice::kAll; });
+  Frame()->Action(ID_FILE_FORGET)->trigger();
+  ASSERT_NE(Frame()->History().Results(), nullptr);  // results are still shown
+  EXPECT_FALSE(fs::exists(folder.path() / "data"));
+  Frame()->close();
+  ASSERT_TRUE(Start({set}));
+  EXPECT_FALSE(Frame()->Action(ID_VIEW_KEEP_HISTORY)->isChecked());
+}
+
+TEST_F(HistoryUiTest, ForgettingTheOpenSetAfterAsking) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  DrillWithOneMiss();
+  { RawDatabase(Db()).Run("INSERT INTO answer VALUES (NULL, 42, 1, 1, x'', 1, 0, 3, 5)"); }
+  ASSERT_TRUE(Start({set}));
+  int asked = 0;
+  Frame()->History().SetAskForget([&] {
+    ++asked;
+    return LearnerHistory::ForgetChoice::kCancel;
+  });
+  Frame()->Action(ID_FILE_FORGET)->trigger();
+  EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "5");
+  Frame()->History().SetAskForget([&] {
+    ++asked;
+    return LearnerHistory::ForgetChoice::kSet;
+  });
+  Frame()->Action(ID_FILE_FORGET)->trigger();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(RawDatabase(Db()).Value("SELECT group_concat(question) FROM answer"), "42");
+  EXPECT_EQ(Status(), Utf8(kForgotten));
+}
+
+TEST_F(HistoryUiTest, AHistoryThatCannotBeSavedIsSaidOnceAndTheDrillGoesOn) {
+  fs::create_directories(folder.path() / "data");
+  WriteFile(folder.path() / "data" / "rendo", "a file where the folder should be");
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  DrillWithOneMiss();
+  EXPECT_EQ(box.shown, std::vector<std::string>{words::kCompleted});
+  EXPECT_EQ(Status(), Utf8(kCannotSaveHistory));
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  EXPECT_EQ(Frame()->History().Results()->Table()->rowCount(), 3);
+}
+
+TEST_F(HistoryUiTest, ADamagedHistoryIsMovedAsideAndSaidOnce) {
+  fs::create_directories(Db().parent_path());
+  WriteFile(Db(), std::string(4096, '\x01'));
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  DrillWithOneMiss();
+  EXPECT_TRUE(Status().startsWith(
+      QString::fromUtf8("学習記録のファイルが壊れていたので history.sqlite.broken-")))
+      << Status().toStdString();
+  EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "4");
+}
+
+// A history that can be read but not written is still read for review.
+TEST_F(HistoryUiTest, AReadOnlyHistoryIsStillReviewedFrom) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root, as in CI";
+  const QString set = Write("set.txt", kSet);
+  fs::create_directories(Db().parent_path());
+  const std::string folderOfDb = Db().parent_path().string();
+  ASSERT_EQ(::mount("tmpfs", folderOfDb.c_str(), "tmpfs", 0, "size=1m"), 0);
+  struct Unmount {
+    std::string folder;
+    ~Unmount() { ::umount(folder.c_str()); }
+  } unmount{folderOfDb};
+  {
+    HistoryWriter writer(Db(), nullptr);
+    for (const char* text : {"A __\r\n", "B __\r\n", "C __\r\n"}) {
+      AnswerRecord answer;
+      answer.answeredAt = NowMilliseconds();
+      answer.firstTry = true;
+      answer.question = QuestionIdentity(text,
+                                         text[0] == 'A'   ? "#$x#y"
+                                         : text[0] == 'B' ? "#$p#q"
+                                                          : "#$s#t",
+                                         text[0] == 'B' ? "2" : "1");
+      writer.Record(answer);
+    }
+  }
+  ASSERT_EQ(::mount("tmpfs", folderOfDb.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0);
+  ASSERT_TRUE(Start({set}));
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  const CalendarDate next = DateOfDay(LocalDay(NowMilliseconds()) + 3);
+  EXPECT_EQ(Status(), Utf8(kNothingDue).arg(next.month).arg(next.day));
+  EXPECT_EQ(Number(), "[1]");
+  Frame()->close();
+}
+
+// rendo --progress: one line per set from the history, which it only reads.
+TEST_F(HistoryUiTest, ProgressCountsWhatWasAnswered) {
+  const QString set = Write("set.txt", kSet);
+  const QString notASet = Write("notes.txt", "just notes\n");
+  QString out, err;
+  QTextStream outStream(&out), errStream(&err);
+  EXPECT_EQ(RunProgress({set}, outStream, errStream), 0);
+  EXPECT_FALSE(fs::exists(folder.path() / "data"));  // nothing made by reading
+
+  const std::int64_t now = NowMilliseconds();
+  HistoryWriter writer(Db(), nullptr);
+  AnswerRecord answer;
+  answer.question = QuestionIdentity("B __\r\n", "#$p#q", "2");
+  answer.answeredAt = now - 2 * 86400000;  // right two days ago: due tomorrow
+  answer.firstTry = true;
+  writer.Record(answer);
+  answer.question = QuestionIdentity("A __\r\n", "#$x#y", "1");
+  answer.answeredAt = now;  // wrong today: due tomorrow
+  answer.firstTry = false;
+  writer.Record(answer);
+  answer.question = 99;  // of another set
+  writer.Record(answer);
+
+  out.clear();
+  EXPECT_EQ(RunProgress({set, notASet}, outStream, errStream), 1);
+  const CalendarDate tomorrow = DateOfDay(LocalDay(now) + 1);
+  const QString date = QStringLiteral("%1-%2-%3")
+                           .arg(tomorrow.year)
+                           .arg(tomorrow.month, 2, 10, QLatin1Char('0'))
+                           .arg(tomorrow.day, 2, 10, QLatin1Char('0'));
+  EXPECT_EQ(out, set + QString::fromUtf8(": 3 問、解答済み 2 問、復習 1 問、次回 ") + date +
+                     QString::fromUtf8("、7 日間の初回正答率 50% (1/2)\n"));
+  EXPECT_TRUE(err.startsWith(notASet + QStringLiteral(": "))) << err.toStdString();
+  EXPECT_EQ(RunProgress({Path("missing.txt")}, outStream, errStream), 2);
+
+  // A history that cannot be read is an error, and is left as it is.
+  fs::remove(Db().string() + "-wal");
+  fs::remove(Db().string() + "-shm");
+  WriteFile(Db(), std::string(4096, '\x01'));
+  EXPECT_EQ(RunProgress({set}, outStream, errStream), 2);
+  EXPECT_EQ(ReadFile(Db()), std::string(4096, '\x01'));
+}
+
+}  // namespace
