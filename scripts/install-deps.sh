@@ -7,7 +7,7 @@ packages="cmake ninja-build g++ pkg-config qt6-base-dev
   libsdl2-dev libsndfile1-dev qt6-image-formats-plugins libx11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic poppler-utils
   clang-14 libfuzzer-14-dev xvfb xauth lintian desktop-file-utils appstream man-db file strace time
   git xz-utils dpkg-dev debhelper devscripts blhc autopkgtest shared-mime-info xdg-utils
-  libfile-mimeinfo-perl libglib2.0-bin"
+  libfile-mimeinfo-perl libglib2.0-bin xdotool"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
