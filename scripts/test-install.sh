@@ -10,7 +10,7 @@ type=application/x-rendo-questions
 sample=/usr/share/rendo/samples/lesson1.txt
 text_default="$(xdg-mime query default text/plain)"
 paths="$(dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's|\(.\)/$|\1|')"
-existed="$(for path in $paths; do [ -e "$path" ] && echo "$path"; done)"
+existed="$(for path in $paths; do [ ! -e "$path" ] || echo "$path"; done)"
 
 autopkgtest "$changes" -- null
 echo "xdg-mime query filetype $sample: $(xdg-mime query filetype "$sample")"
@@ -32,7 +32,7 @@ xvfb-run -a sh -c '
 apt-get purge -y -qq rendo > /dev/null
 left=""
 for path in $paths; do
-  [ -e "$path" ] && ! echo "$existed" | grep -qx "$path" && left="$left $path"
+  if [ -e "$path" ] && ! echo "$existed" | grep -qx "$path"; then left="$left $path"; fi
 done
 [ -z "$left" ] || { echo "left after apt purge rendo:$left"; exit 1; }
 echo "apt purge rendo left none of its files"

@@ -22,10 +22,12 @@ dpkg-deb -x "$deb" "$unpacked"
 
 lintian --pedantic -E --fail-on error,warning "$changes" 2> /dev/null
 blhc --all "$out/build.log"
-hardening-check "$unpacked/usr/bin/rendo"
+# Debian 12 has no control-flow protection to ask for: dpkg-buildflags knows no such
+# flag, and its C library's start files carry no mark of it.
+hardening-check --nocfprotection "$unpacked/usr/bin/rendo"
 # The module is built with _FORTIFY_SOURCE like the rest (blhc above), but none of its
 # calls has a size known when compiling, so no call can be fortified.
-hardening-check --nofortify "$unpacked"/usr/lib/*/rendo/rendo-sound.so
+hardening-check --nocfprotection --nofortify "$unpacked"/usr/lib/*/rendo/rendo-sound.so
 desktop-file-validate "$unpacked/usr/share/applications/rendo.desktop"
 appstreamcli validate --pedantic --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
 "$root/scripts/test-mime.sh" "$unpacked/usr/share"
