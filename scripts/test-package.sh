@@ -13,7 +13,7 @@ changes="$("$root/scripts/package.sh" | tail -1)"
 first="$(cd "$out" && sha256sum ./*.deb)"
 "$root/scripts/package.sh" > /dev/null
 second="$(cd "$out" && sha256sum ./*.deb)"
-echo "$second"
+echo "first build:"; echo "$first"; echo "second build:"; echo "$second"
 [ "$first" = "$second" ] || { echo "the two builds differ:"; echo "$first"; exit 1; }
 deb="$(ls "$out"/rendo_*.deb)"
 unpacked="$(mktemp -d)"
