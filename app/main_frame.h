@@ -15,7 +15,7 @@
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/sound_module.h"
-#include "print/printer_module.h"
+#include "print/qt_printer_module.h"
 #include "view/qt_form_widget.h"
 #include "view/qt_message_box.h"
 #include "view/rendo_view.h"

@@ -71,12 +71,12 @@ set(RENDO_UI_SOURCES
   view/qt_text_boundaries.cpp
   view/qt_form_text_accessible.cpp
   view/qt_form_widget.cpp
-  media/sound_module.cpp
+  media/qt_sound_module.cpp
   text/qt_file_name.cpp
   print/qt_page_printer.cpp
   print/qt_pdf_file.cpp
   print/qt_pdf_printer.cpp
-  print/printer_module.cpp
+  print/qt_printer_module.cpp
   app/recent_file_list.cpp
   app/lock_keys.cpp
   app/icons.cpp

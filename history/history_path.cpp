@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 std::filesystem::path HistoryPath() {
-  // The base directory specification: a value that is not an absolute path is ignored.
+  // As the XDG base directories are read: a value that is not an absolute path is ignored.
   std::filesystem::path base;
   if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
     base = data;

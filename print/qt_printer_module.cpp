@@ -1,4 +1,4 @@
-#include "print/printer_module.h"
+#include "print/qt_printer_module.h"
 
 #include <dlfcn.h>
 
