@@ -82,11 +82,12 @@ std::unique_ptr<SoundStream> SoundStream::Checked(SNDFILE* sound, const SF_INFO&
   return stream;
 }
 
-// A sound cut short or broken after its headers shows at its first block or at its end;
-// an MP3 states no length of its own, so only its start is looked at.
+// A sound cut short or broken after its headers shows at its first block or at its end.
+// Only a FLAC's end is looked at: an MP3 states no length of its own, and seeking in a
+// damaged Ogg stream can keep the decoder searching without end.
 bool SoundStream::DecodesAtBothEnds() {
   if (sf_readf_float(sound_, block_.data(), kBlockFrames) <= 0 || Failed()) return false;
-  const bool statesLength = (info_.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG;
+  const bool statesLength = (info_.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC;
   const auto block = static_cast<sf_count_t>(kBlockFrames);
   if (!info_.seekable || !statesLength || info_.frames <= 2 * block) return true;
   const sf_count_t lastBlock = info_.frames - block;

@@ -203,15 +203,15 @@ TEST_F(SoundTest, TheFormatsBesideWavReachTheDevice) {
 }
 
 // Truncated or junk files under each extension, and a real sound under a .wav name that
-// is no WAV: nothing is played. An MP3 states no length of its own, so a cut one is a
-// shorter sound; Ogg and FLAC know their end.
+// is no WAV: nothing is played. A FLAC knows its end, so a cut one is refused; a cut MP3
+// or Ogg stream is a shorter sound, as its end is not sought.
 TEST_F(SoundTest, BrokenFilesOfTheOtherFormatsPlayNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlSoundDevice device;
   for (const char* name : {"tone.ogg", "tone.opus", "tone.flac", "tone.mp3"}) {
     const std::string bytes = Fixture(name);
     const std::string extension = fs::path(name).extension().string();
-    if (extension != ".mp3") {
+    if (extension == ".flac") {
       EXPECT_NE(device.Open(Write("half" + extension, bytes.substr(0, bytes.size() / 2))), 0)
           << name;
     }
