@@ -124,9 +124,8 @@ std::optional<std::string> PrepareWav(std::string_view bytes) {
   if (!haveFormat || !haveData || format.rate == 0 || format.rate > kMostRate) return std::nullopt;
   // Samples whose block alignment is not that of their frames are rewritten whole, so that
   // the library's length counts whole frames.
-  const bool misaligned =
-      (format.code == kPcm || format.code == kFloat) && format.bits % 8 == 0 &&
-      format.blockAlign != static_cast<std::uint32_t>(format.channels) * format.bits / 8;
+  const bool misaligned = (format.code == kPcm || format.code == kFloat) && format.bits % 8 == 0 &&
+                          format.blockAlign != static_cast<long>(format.channels) * format.bits / 8;
   const bool playable = !(format.code == kFloat && format.bits == 64) &&
                         format.channels <= kMostChannels && !misaligned;
   if (playable) return std::string(bytes);
