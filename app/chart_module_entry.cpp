@@ -7,9 +7,11 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <span>
 
+#include "app/chart_module_entries.h"
 #include "history/local_day.h"
-#include "history/set_history.h"
+#include "media/module_entry.h"
 
 namespace {
 
@@ -18,17 +20,17 @@ QDateTime NoonOf(int day) {
   return QDateTime(QDate(date.year, date.month, date.day), QTime(12, 0));
 }
 
-QWidget* MakeChart(const std::vector<DayRate>& rates, const QString& title, QWidget* parent) {
+QWidget* MakeChart(std::span<const RendoDayRate> rates, const QString& title, QWidget* parent) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->legend()->hide();
   auto* line = new QLineSeries(chart);
   auto* points = new QScatterSeries(chart);
   points->setMarkerSize(7);
-  for (const DayRate& rate : rates) {
+  for (const RendoDayRate& rate : rates) {
     if (rate.answers == 0) continue;  // a day without answers has no rate
     const double x = static_cast<double>(NoonOf(rate.day).toMSecsSinceEpoch());
-    const double percent = 100.0 * rate.firstTry / rate.answers;
+    const double percent = 100.0 * rate.first_try / rate.answers;
     line->append(x, percent);
     points->append(x, percent);
   }
@@ -54,9 +56,16 @@ QWidget* MakeChart(const std::vector<DayRate>& rates, const QString& title, QWid
   return view;
 }
 
+const RendoChartEntries kEntries = {
+    .create = [](const RendoDayRate* rates, size_t count, const char* title,
+                 void* parent) -> void* {
+      return MakeChart(std::span(rates, count), QString::fromUtf8(title),
+                       static_cast<QWidget*>(parent));
+    },
+};
+
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) QWidget* rendo_create_rate_chart(
-    const DayRate* rates, std::size_t count, const QString& title, QWidget* parent) {
-  return MakeChart(std::vector<DayRate>(rates, rates + count), title, parent);
-}
+RENDO_MODULE_VERSION_ENTRY
+
+RENDO_MODULE_ENTRY const void* rendo_chart_entries() { return &kEntries; }

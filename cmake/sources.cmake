@@ -31,12 +31,12 @@ set(RENDO_CORE_SOURCES
   media/wav_file.cpp
   media/module_paths.cpp
   media/elf_image.cpp
+  media/module_loader.cpp
   media/picture_format.cpp
   print/worksheet_layout.cpp
   print/worksheet_job.cpp
   print/output_file.cpp
   view/worksheet_printing.cpp
-  media/module_paths.cpp
   history/question_identity.cpp
   history/fsrs.cpp
   history/review_schedule.cpp
@@ -71,6 +71,7 @@ set(RENDO_UI_SOURCES
   view/qt_text_boundaries.cpp
   view/qt_form_text_accessible.cpp
   view/qt_form_widget.cpp
+  media/qt_module_problem.cpp
   media/qt_sound_module.cpp
   text/qt_file_name.cpp
   print/qt_page_printer.cpp

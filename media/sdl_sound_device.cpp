@@ -11,6 +11,7 @@
 #include "media/qt_media_files.h"
 #include "media/sound_stream.h"
 #include "media/wav_file.h"
+#include "text/cp932.h"
 #include "text/qt_cp932.h"
 
 namespace {
@@ -163,10 +164,8 @@ int SdlSoundDevice::Close() {
 }
 
 std::string SdlSoundDevice::ErrorText(int) {
-  // The view's message box shows at most 128 bytes of it.
-  std::string text = ToCp932(QString::fromUtf8(errorText_.c_str()));
-  if (text.size() > 128) text.resize(128);
-  return text;
+  return std::string(
+      cp932::Prefix(ToCp932(QString::fromUtf8(errorText_.c_str())), kErrorTextBytes));
 }
 
 // The device goes first: its callback reads the stream until the close returns.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // One waveform-audio device at a time. Results are 0 for done or an error code.
@@ -14,6 +15,8 @@ class SoundDevice {
   virtual int Play() = 0;
   // Closes the device, which stops the sound.
   virtual int Close() = 0;
-  // The audio library's text for an error code, CP932 bytes.
+  // The audio library's text for an error code, CP932 bytes, whole characters of at most
+  // kErrorTextBytes: what the view's message box shows.
+  static constexpr std::size_t kErrorTextBytes = 128;
   virtual std::string ErrorText(int error) = 0;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,15 +7,18 @@
 #include "doc/message_box.h"
 #include "media/sound_device.h"
 
+struct RendoSoundDevice;
+
 // The sound device and the sound decoders live in a module that is loaded when the first
 // sound is to be played: a start pays nothing for SDL2 and the audio stack it pulls in.
-// It is looked for only where the program itself is (beside it, or where the package
-// installs it), is checked whole before it is loaded, and must be of the program's version.
+// It is loaded by the program's one module loader (media/module_loader.h).
 // A module that cannot be used is told once, in a message box, at the first sound.
 class ModuleSoundDevice : public SoundDevice {
  public:
   explicit ModuleSoundDevice(MessageBox& messageBox);
   ~ModuleSoundDevice() override;
+  ModuleSoundDevice(const ModuleSoundDevice&) = delete;
+  ModuleSoundDevice& operator=(const ModuleSoundDevice&) = delete;
 
   int Open(const std::string& name) override;
   int Play() override;
@@ -25,8 +27,8 @@ class ModuleSoundDevice : public SoundDevice {
 
  private:
   MessageBox& messageBox_;
-  std::unique_ptr<SoundDevice> device_;
-  std::string loadError_;  // why the module could not be loaded, CP932
+  RendoSoundDevice* device_ = nullptr;  // the module's, made at the first open
+  std::string loadError_;               // why the module could not be loaded, CP932
 };
 
 // Whether the bytes are a sound that the module's decoders read; nothing without a module.

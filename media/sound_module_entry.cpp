@@ -1,15 +1,34 @@
 // What the sound module offers the program; every other symbol of the module is hidden.
+#include "media/module_entry.h"
 #include "media/sdl_sound_device.h"
-#include "media/sound_module.h"
+#include "media/sound_module_entries.h"
 #include "media/sound_stream.h"
 
-#define RENDO_SOUND_ENTRY extern "C" __attribute__((visibility("default")))
+struct RendoSoundDevice {
+  SdlSoundDevice device;
+  std::string errorText;
+};
 
-// The program loads only a module of its own version.
-RENDO_SOUND_ENTRY const char* rendo_sound_module_version() { return RENDO_VERSION; }
+namespace {
 
-RENDO_SOUND_ENTRY SoundDevice* rendo_create_sound_device() { return new SdlSoundDevice; }
+const RendoSoundEntries kEntries = {
+    .create = [] { return new RendoSoundDevice; },
+    .destroy = [](RendoSoundDevice* sound) { delete sound; },
+    .open = [](RendoSoundDevice* sound, const char* name,
+               size_t size) { return sound->device.Open(std::string(name, size)); },
+    .play = [](RendoSoundDevice* sound) { return sound->device.Play(); },
+    .close = [](RendoSoundDevice* sound) { return sound->device.Close(); },
+    .error_text =
+        [](RendoSoundDevice* sound, int error) {
+          sound->errorText = sound->device.ErrorText(error);
+          return sound->errorText.c_str();
+        },
+    .decodes = [](const char* bytes,
+                  size_t size) { return IsPlayableSound(std::string_view(bytes, size)); },
+};
 
-RENDO_SOUND_ENTRY bool rendo_sound_decodes(const char* bytes, std::size_t size) {
-  return IsPlayableSound(std::string_view(bytes, size));
-}
+}  // namespace
+
+RENDO_MODULE_VERSION_ENTRY
+
+RENDO_MODULE_ENTRY const void* rendo_sound_entries() { return &kEntries; }

@@ -1,99 +1,84 @@
 #include "print/qt_printer_module.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-
-#include "media/module_paths.h"
-#include "res/qt_translation.h"
+#include "media/module_loader.h"
+#include "media/qt_module_problem.h"
+#include "print/print_module_entries.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 
 namespace {
 
-using CreatePrinter = QtPrinter* (*)(QWidget*);
-
-struct PrintModule {
-  CreatePrinter createPrinter = nullptr;
-  std::string error;
-};
-
 // Loaded once, on first use, and kept until the program ends.
-const PrintModule& Module() {
-  static const PrintModule module = [] {
-    PrintModule loaded;
-    loaded.error = "the program's own place is not known";
-    for (const std::filesystem::path& path :
-         ModulePaths(RENDO_PRINT_MODULE, RENDO_MODULES_INSTALLED, RENDO_MODULES_PREFIXED)) {
-      void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (handle == nullptr) {
-        loaded.error = ::dlerror();
-        continue;
-      }
-      loaded.createPrinter =
-          reinterpret_cast<CreatePrinter>(::dlsym(handle, "rendo_create_printer"));
-      if (loaded.createPrinter != nullptr) return loaded;
-      loaded.error = "the print module lacks its entry point";
-    }
-    return loaded;
-  }();
+const LoadedModule& Module() {
+  static const LoadedModule module = LoadModule("rendo-print.so", kPrintEntriesSymbol);
   return module;
 }
+
+const RendoPrintEntries* Entries() { return EntriesOf<RendoPrintEntries>(Module()); }
 
 }  // namespace
 
 ModulePrinter::ModulePrinter(QWidget* parent) : parent_(parent) {}
-ModulePrinter::~ModulePrinter() = default;
 
-QtPrinter* ModulePrinter::Loaded() {
-  if (!printer_) {
-    const PrintModule& module = Module();
-    if (module.createPrinter == nullptr) {
-      loadError_ = module.error;
-      return nullptr;
-    }
-    printer_.reset(module.createPrinter(parent_));
-    if (dialog_) printer_->SetDialog(dialog_);
-    printer_->SetPrintsReadings(readings_);
+ModulePrinter::~ModulePrinter() {
+  if (printer_ != nullptr) Entries()->destroy(printer_);
+}
+
+RendoPrinter* ModulePrinter::Loaded() {
+  if (printer_ == nullptr && Entries() != nullptr) {
+    printer_ = Entries()->create(parent_.data());
+    PassDialog();
+    Entries()->set_prints_readings(printer_, readings_);
   }
-  return printer_.get();
+  return printer_;
+}
+
+bool ModulePrinter::AskDialog(void* self, void* printer) {
+  return static_cast<ModulePrinter*>(self)->dialog_(*static_cast<QPrinter*>(printer));
+}
+
+// The toolkit's dialog stays the module's own unless one has been set.
+void ModulePrinter::PassDialog() {
+  if (printer_ != nullptr && dialog_) Entries()->set_dialog(printer_, &AskDialog, this);
 }
 
 void ModulePrinter::SetDialog(QtPrinter::Dialog dialog) {
   dialog_ = std::move(dialog);
-  if (printer_) printer_->SetDialog(dialog_);
+  PassDialog();
 }
 
 void ModulePrinter::SetPrintsReadings(bool readings) {
   readings_ = readings;
-  if (printer_) printer_->SetPrintsReadings(readings);
+  if (printer_ != nullptr) Entries()->set_prints_readings(printer_, readings);
 }
 
 // Without the module the job goes on to fail at its start, which reports why.
 bool ModulePrinter::ShowPrintDialog() {
-  QtPrinter* printer = Loaded();
-  return printer == nullptr || printer->ShowPrintDialog();
+  RendoPrinter* printer = Loaded();
+  return printer == nullptr || Entries()->show_print_dialog(printer);
 }
 
 bool ModulePrinter::StartDoc(const std::string& name) {
-  return printer_ && printer_->StartDoc(name);
+  return printer_ != nullptr && Entries()->start_doc(printer_, name.data(), name.size());
 }
 
 std::string ModulePrinter::FailureText() {
-  if (printer_) return printer_->FailureText();
-  return ToCp932(Tr(ui_words::kCannotPrint).arg(QString::fromLocal8Bit(loadError_.c_str())));
+  if (printer_ != nullptr) return Entries()->failure_text(printer_);
+  return ToCp932(ModuleProblem(Module(), ui_words::kPrintModule));
 }
 
-int ModulePrinter::LineHeight() { return printer_->LineHeight(); }
-int ModulePrinter::PageWidth() { return printer_->PageWidth(); }
-int ModulePrinter::PageHeight() { return printer_->PageHeight(); }
-void ModulePrinter::StartPage() { printer_->StartPage(); }
+int ModulePrinter::LineHeight() { return Entries()->line_height(printer_); }
+int ModulePrinter::PageWidth() { return Entries()->page_width(printer_); }
+int ModulePrinter::PageHeight() { return Entries()->page_height(printer_); }
+void ModulePrinter::StartPage() { Entries()->start_page(printer_); }
 void ModulePrinter::TextOut(int x, int y, const std::string& text) {
-  printer_->TextOut(x, y, text);
+  Entries()->text_out(printer_, x, y, text.data(), text.size());
 }
 void ModulePrinter::ReadingOut(int x, int y, const std::string& text) {
-  printer_->ReadingOut(x, y, text);
+  Entries()->reading_out(printer_, x, y, text.data(), text.size());
 }
-void ModulePrinter::EndPage() { printer_->EndPage(); }
-bool ModulePrinter::EndDoc() { return printer_->EndDoc(); }
-int ModulePrinter::TextWidth(const std::string& text) { return printer_->TextWidth(text); }
+void ModulePrinter::EndPage() { Entries()->end_page(printer_); }
+bool ModulePrinter::EndDoc() { return Entries()->end_doc(printer_); }
+int ModulePrinter::TextWidth(const std::string& text) {
+  return Entries()->text_width(printer_, text.data(), text.size());
+}

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
 #include <QWidget>
-#include <memory>
 #include <string>
 
 #include "print/printer.h"
 #include "print/qt_printer.h"
 
-// The printer of print/qt_printer.h in a module that is loaded on the first print: a start
-// pays nothing for the toolkit's print support. Found beside the program, or where the
-// package installs it. When it cannot be loaded, the job does not start and the failure
-// names the module.
+struct RendoPrinter;
+
+// The printer of print/qt_printer.h in a module that is loaded on the first print, through
+// the program's one module loader (media/module_loader.h): a start pays nothing for the
+// toolkit's print support. When it cannot be loaded, the job does not start and the failure
+// names the module and why it was refused.
 class ModulePrinter : public Printer {
  public:
   explicit ModulePrinter(QWidget* parent);
   ~ModulePrinter() override;
+  ModulePrinter(const ModulePrinter&) = delete;
+  ModulePrinter& operator=(const ModulePrinter&) = delete;
 
   // As QtPrinter's, kept until the module is loaded.
   void SetDialog(QtPrinter::Dialog dialog);
@@ -37,11 +39,12 @@ class ModulePrinter : public Printer {
   int TextWidth(const std::string& text) override;
 
  private:
-  QtPrinter* Loaded();
+  RendoPrinter* Loaded();
+  void PassDialog();
+  static bool AskDialog(void* self, void* printer);
 
   QPointer<QWidget> parent_;
   QtPrinter::Dialog dialog_;
   bool readings_ = true;
-  std::unique_ptr<QtPrinter> printer_;
-  std::string loadError_;  // why the module could not be loaded
+  RendoPrinter* printer_ = nullptr;  // the module's, made on the first print
 };

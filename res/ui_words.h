@@ -210,19 +210,21 @@ inline constexpr char kSpokenBlank[] = "空欄";
 inline constexpr char kSpokenChoices[] = "選択肢";
 inline constexpr char kSpokenWrong[] = "不正解";
 
-// The sound module, %1 its path, %2 why it cannot be used.
-inline constexpr char kSoundModuleUnusable[] =
-    QT_TRANSLATE_NOOP("rendo", "音声モジュール %1 を読み込めません: %2");
-inline constexpr char kSoundModuleNowhere[] =
+// A run-time module that cannot be used: %1 which module, %2 its path, %3 why.
+inline constexpr char kModuleUnusable[] = QT_TRANSLATE_NOOP("rendo", "%1 %2 を読み込めません: %3");
+inline constexpr char kSoundModule[] = QT_TRANSLATE_NOOP("rendo", "音声モジュール");
+inline constexpr char kPrintModule[] = QT_TRANSLATE_NOOP("rendo", "印刷モジュール");
+inline constexpr char kChartModule[] = QT_TRANSLATE_NOOP("rendo", "グラフモジュール");
+inline constexpr char kModuleNowhere[] =
     QT_TRANSLATE_NOOP("rendo", "プログラムの場所がわかりません");
-inline constexpr char kSoundModuleMissing[] = QT_TRANSLATE_NOOP("rendo", "ファイルがありません");
-inline constexpr char kSoundModuleTruncated[] =
+inline constexpr char kModuleMissing[] = QT_TRANSLATE_NOOP("rendo", "ファイルがありません");
+inline constexpr char kModuleTruncated[] =
     QT_TRANSLATE_NOOP("rendo", "ファイルが途中で切れています");
-inline constexpr char kSoundModuleNotLibrary[] =
+inline constexpr char kModuleNotLibrary[] =
     QT_TRANSLATE_NOOP("rendo", "共有ライブラリではありません");
-inline constexpr char kSoundModuleNoEntry[] =
-    QT_TRANSLATE_NOOP("rendo", "音声モジュールの入口がありません");
-inline constexpr char kSoundModuleVersion[] =
+// %1 which module.
+inline constexpr char kModuleNoEntry[] = QT_TRANSLATE_NOOP("rendo", "%1の入口がありません");
+inline constexpr char kModuleVersion[] =
     QT_TRANSLATE_NOOP("rendo", "版 %1 は、このプログラムの版 %2 と違います");
 
 // The learner's history: the status pane, the results window and the forget dialog.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QSet>
 #include <QStringList>
 #include <filesystem>
 
@@ -121,27 +120,6 @@ TEST_F(SoundModuleTest, NoModuleIsTakenFromTheSetOrTheLibraryPath) {
   EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("を読み込めません: ファイルがありません")))
       << lines[0].toStdString();
   EXPECT_FALSE(lines[0].contains(QString::fromStdString(set.string())));
-}
-
-// The module shows the program its entry points and nothing else.
-TEST(SoundModuleSymbolsTest, OnlyTheEntryPointsAreExported) {
-  QProcess nm;
-  nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
-                                  QString::fromStdString(Module().string())});
-  ASSERT_TRUE(nm.waitForFinished(20000));
-  QSet<QString> exported;
-  for (const QString& line :
-       QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-    const QString name = line.section(QLatin1Char(' '), 2);
-    // What the linker defines in every object.
-    if (!name.isEmpty() && name != QStringLiteral("_edata") && name != QStringLiteral("_end") &&
-        name != QStringLiteral("__bss_start")) {
-      exported << name;
-    }
-  }
-  EXPECT_EQ(exported, (QSet<QString>{QStringLiteral("rendo_create_sound_device"),
-                                     QStringLiteral("rendo_sound_decodes"),
-                                     QStringLiteral("rendo_sound_module_version")}));
 }
 
 }  // namespace

@@ -29,4 +29,14 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t sta
   }
 }
 
+std::string_view Prefix(std::string_view text, std::size_t maxBytes) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t next = end + CharSize(text, end);
+    if (next > maxBytes) break;
+    end = next;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace cp932

@@ -26,4 +26,7 @@ constexpr std::size_t CharSize(std::string_view text, std::size_t i) {
 // character boundary, or npos. start must itself be a character boundary.
 std::size_t Find(std::string_view text, std::string_view needle, std::size_t start = 0);
 
+// The longest start of text of at most maxBytes bytes that ends between characters.
+std::string_view Prefix(std::string_view text, std::size_t maxBytes);
+
 }  // namespace cp932

@@ -442,8 +442,20 @@ Actual Size</translation>
         <translation>The file %1 is damaged or in a format that cannot be read, so %2 is used</translation>
     </message>
     <message>
-        <source>音声モジュール %1 を読み込めません: %2</source>
-        <translation>Cannot load the sound module %1: %2</translation>
+        <source>%1 %2 を読み込めません: %3</source>
+        <translation>Cannot load the %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>音声モジュール</source>
+        <translation>sound module</translation>
+    </message>
+    <message>
+        <source>印刷モジュール</source>
+        <translation>print module</translation>
+    </message>
+    <message>
+        <source>グラフモジュール</source>
+        <translation>chart module</translation>
     </message>
     <message>
         <source>プログラムの場所がわかりません</source>
@@ -462,8 +474,8 @@ Actual Size</translation>
         <translation>not a shared library</translation>
     </message>
     <message>
-        <source>音声モジュールの入口がありません</source>
-        <translation>the sound module&apos;s entry points are missing</translation>
+        <source>%1の入口がありません</source>
+        <translation>the %1&apos;s entry points are missing</translation>
     </message>
     <message>
         <source>版 %1 は、このプログラムの版 %2 と違います</source>
