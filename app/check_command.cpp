@@ -2,22 +2,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
 #include "app/check_words.h"
+#include "app/command_file.h"
 #include "app/terminal_text.h"
 #include "app/unreadable_text.h"
-#include "doc/question_file.h"
 #include "media/picture_format.h"
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/sound_module.h"
 #include "res/qt_translation.h"
 #include "text/qt_cp932.h"
-#include "text/qt_file_name.h"
 #include "view/question_check.h"
 
 namespace {
@@ -112,21 +110,18 @@ int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
   std::error_code error;
   const std::filesystem::path home = std::filesystem::current_path(error);
   for (const QString& file : files) {
-    const std::filesystem::path path = BytesOfFileName(file);
-    const QuestionFile bytes = ReadQuestionFile(path, std::numeric_limits<std::size_t>::max());
+    const QuestionFile bytes = ReadCommandFile(file, std::numeric_limits<std::size_t>::max());
     if (bytes.status != FileBytes::Status::kRead) {
-      out << EscapedName(file) << ": "
-          << Tr(check_words::kCannotRead).arg(QString::fromLocal8Bit(std::strerror(bytes.error)))
-          << '\n';
+      out << FileLine(file, CannotReadText(bytes)) << '\n';
       result = 2;
       continue;
     }
     // Media names are taken from the question file's folder, as when it is opened.
-    std::filesystem::current_path(std::filesystem::absolute(path, error).parent_path(), error);
+    std::filesystem::current_path(
+        std::filesystem::absolute(CommandFilePath(file), error).parent_path(), error);
     QtMediaLookup media;
     if (verbose) {
-      out << EscapedName(file) << ": " << Tr(check_words::kReadAs).arg(EncodingName(bytes.encoding))
-          << '\n';
+      out << FileLine(file, Tr(check_words::kReadAs).arg(EncodingName(bytes.encoding))) << '\n';
     }
     for (const Finding& finding : CheckQuestionFile(bytes, media)) {
       out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding)) << '\n';

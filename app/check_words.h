@@ -113,7 +113,6 @@ inline const char* Message(Finding::Kind kind) {
 }
 
 inline constexpr char kNote[] = QT_TRANSLATE_NOOP("rendo", "注意: ");
-inline constexpr char kCannotRead[] = QT_TRANSLATE_NOOP("rendo", "ファイルを読めません: %1");
 // With --verbose, for each file read: the encoding it was read in.
 inline constexpr char kReadAs[] = QT_TRANSLATE_NOOP("rendo", "%1 として読みました");
 

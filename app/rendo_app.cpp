@@ -3,10 +3,10 @@
 #include <QCommandLineParser>
 #include <QLocale>
 
+#include "app/command_file.h"
 #include "app/command_line.h"
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
-#include "text/qt_file_name.h"
 
 CRendoApp::CRendoApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromUtf8(ui_words::kAppName));
@@ -27,7 +27,7 @@ bool CRendoApp::InitInstance(const QStringList& arguments, const FrameSeams& sea
   const QStringList files = parser.positionalArguments();
   const bool opened = files.isEmpty()
                           ? frame_->Documents().OnFileNew()
-                          : frame_->Documents().OpenDocumentFile(BytesOfFileName(files.first()));
+                          : frame_->Documents().OpenDocumentFile(CommandFilePath(files.first()));
   if (!opened) {
     frame_.reset();
     return false;

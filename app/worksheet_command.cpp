@@ -3,16 +3,14 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 
-#include "app/check_words.h"
+#include "app/command_file.h"
 #include "app/terminal_text.h"
-#include "app/unreadable_text.h"
 #include "app/worksheet_words.h"
-#include "doc/question_file.h"
 #include "doc/same_file.h"
 #include "print/qt_pdf_printer.h"
 #include "print/worksheet_job.h"
@@ -24,22 +22,21 @@ namespace fs = std::filesystem;
 namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-fs::path Native(const QString& path) { return BytesOfFileName(path); }
-QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // -o NAME.pdf names the PDF itself; any other -o is a folder.
 bool NamesThePdf(const QString& output) {
   std::error_code error;
   return output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) &&
-         !fs::is_directory(Native(output), error);
+         !fs::is_directory(CommandFilePath(output), error);
 }
 
 // Where a set's PDF goes: "<stem>.pdf" in the current folder or in -o DIR, or -o NAME.pdf.
 QString OutputPath(const WorksheetRequest& request, const QString& file) {
-  const QString name = FileNameFromBytes(Native(file).stem().native()) + QStringLiteral(".pdf");
+  const QString name =
+      FileNameFromBytes(CommandFilePath(file).stem().native()) + QStringLiteral(".pdf");
   if (request.output.isEmpty()) return name;
   if (NamesThePdf(request.output)) return request.output;
-  return FileNameFromBytes((Native(request.output) / Native(name)).native());
+  return FileNameFromBytes((CommandFilePath(request.output) / CommandFilePath(name)).native());
 }
 
 // What tells one output from another before it exists: its real path.
@@ -72,21 +69,10 @@ class WorksheetWriter {
 
  private:
   void Write(const QString& file) {
-    const QuestionFile bytes = ReadQuestionFile(Native(file), 1);
-    if (bytes.status != FileBytes::Status::kRead) {
-      Fail(file, Tr(check_words::kCannotRead).arg(SystemError(bytes.error)), 2);
-      return;
-    }
-    if (!bytes.faults.empty()) {
-      Fail(file, UnreadableTextMessage(bytes.faults.front()), 1);
-      return;
-    }
     SilentMessageBox box;
     CRendoDoc doc(box);
-    Archive archive = Archive::ForLoading(bytes.bytes);
-    doc.Serialize(archive);
-    if (doc.m_strMediaPrefix.empty()) {
-      Fail(file, Tr(worksheet_words::kNotASet), 1);
+    if (const std::optional<SetProblem> problem = LoadCommandSet(file, doc)) {
+      Fail(problem->line, problem->exitCode);
       return;
     }
     const QString target = OutputPath(request_, file);
@@ -95,17 +81,17 @@ class WorksheetWriter {
       return;
     }
     // One run never writes over its own PDF, with --force or without.
-    const auto [claim, claimed] = claimed_.emplace(Identity(Native(target)), file);
+    const auto [claim, claimed] = claimed_.emplace(Identity(CommandFilePath(target)), file);
     if (!claimed) {
       Fail(file, Tr(worksheet_words::kSameOutput).arg(claim->second), 1);
       return;
     }
     std::error_code error;
-    if (!request_.force && fs::exists(fs::symlink_status(Native(target), error))) {
+    if (!request_.force && fs::exists(fs::symlink_status(CommandFilePath(target), error))) {
       Fail(file, Tr(worksheet_words::kOutputExists).arg(target), 1);
       return;
     }
-    PdfPrinter printer(Native(target), PdfPage(request_.paper), request_.force);
+    PdfPrinter printer(CommandFilePath(target), PdfPage(request_.paper), request_.force);
     printer.SetPrintsReadings(request_.readings);
     const int pages = PrintWorksheet(doc, printer);
     if (pages < 0) {
@@ -115,21 +101,24 @@ class WorksheetWriter {
            1);
       return;
     }
-    out_ << Utf8(worksheet_words::kWritten)
-                .arg(EscapedName(file), EscapedName(target), QString::number(pages),
-                     pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+    out_ << NamedText(Utf8(worksheet_words::kWritten), file, EscapedName(target),
+                      QString::number(pages),
+                      pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
          << '\n';
   }
 
   bool IsAnInput(const QString& target) const {
     for (const QString& file : request_.files) {
-      if (SameFile(Native(file), Native(target))) return true;
+      if (SameFile(CommandFilePath(file), CommandFilePath(target))) return true;
     }
     return false;
   }
 
   void Fail(const QString& file, const QString& message, int code) {
-    err_ << EscapedName(file) << ": " << EscapedName(message) << '\n';
+    Fail(FileLine(file, message), code);
+  }
+  void Fail(const QString& line, int code) {
+    err_ << line << '\n';
     result_ = std::max(result_, code);
   }
 

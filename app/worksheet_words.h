@@ -7,8 +7,6 @@
 namespace worksheet_words {
 
 inline constexpr char kWritten[] = "%1 -> %2 (%3 %4)";
-inline constexpr char kNotASet[] = QT_TRANSLATE_NOOP(
-    "rendo", "問題集として読めません (1 行目が \"<<## Top ##>>\" でないか、3 行目が空です)");
 inline constexpr char kOutputIsInput[] =
     QT_TRANSLATE_NOOP("rendo", "出力先 %1 は問題ファイルです。書き込みません");
 inline constexpr char kOutputExists[] =

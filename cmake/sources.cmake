@@ -94,5 +94,6 @@ set(RENDO_UI_SOURCES
   app/worksheet_command.cpp
   app/display.cpp
   app/progress_command.cpp
+  app/command_file.cpp
   app/command_line.cpp
 )
