@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "doc/rendo_doc.h"
+#include "history/answer_listener.h"
 #include "history/history_writer.h"
-#include "view/answer_listener.h"
 
 // How the learner did at one question in the drill in hand, at its first showing.
 struct RoundAnswer {

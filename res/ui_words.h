@@ -1,5 +1,6 @@
 #pragma once
 
+#include "res/command_ids.h"
 #include "res/qt_translation.h"
 
 // Resources of the application shell: menu 128, accelerators 128, toolbar 128, the string
@@ -7,32 +8,7 @@
 // shown through Tr(), in the learner's language.
 namespace ui_words {
 
-enum CommandId : int {
-  ID_FILE_NEW = 57600,
-  ID_FILE_OPEN = 57601,
-  ID_FILE_SAVE = 57603,
-  ID_FILE_SAVE_AS = 57604,
-  ID_FILE_PRINT = 57607,
-  ID_FILE_MRU_FILE1 = 57616,
-  ID_EDIT_COPY = 57634,
-  ID_EDIT_CUT = 57635,
-  ID_EDIT_PASTE = 57637,
-  ID_EDIT_UNDO = 57643,
-  ID_APP_ABOUT = 57664,
-  ID_APP_EXIT = 57665,
-  ID_NEXT_PANE = 57680,
-  ID_PREV_PANE = 57681,
-  ID_VIEW_TOOLBAR = 59392,
-  ID_VIEW_STATUS_BAR = 59393,
-  ID_VIEW_READINGS = 32771,  // readings over the kanji shown or hidden
-  ID_VIEW_ZOOM_IN = 32772,   // the whole form larger, smaller, at its own size
-  ID_VIEW_ZOOM_OUT = 32773,
-  ID_VIEW_ZOOM_NORMAL = 32774,
-  ID_FILE_REVIEW = 32775,        // drill the questions due today
-  ID_FILE_FORGET = 32776,        // forget the learner's history
-  ID_VIEW_KEEP_HISTORY = 32777,  // keep the learner's history or not
-  ID_SEPARATOR = 0,
-};
+using namespace command_ids;
 
 inline constexpr char kAppName[] = "rendo";
 inline constexpr char kReady[] = QT_TRANSLATE_NOOP("rendo", "レディ");

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Takes docs/screenshot.png: rendo on the sample set under a virtual X server, showing a
+# Takes screenshots/first-question.png: rendo on the sample set under a virtual X server, showing a
 # question with its picture. Needs Xvfb and ImageMagick (Debian xvfb, imagemagick).
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,4 +11,4 @@ sleep 1
 DISPLAY="$display" "$root/build/rendo" "$root/samples/lesson1.txt" &
 program=$!
 sleep 3
-DISPLAY="$display" import -window root -trim +repage "$root/docs/screenshot.png"
+DISPLAY="$display" import -window root -trim +repage "$root/screenshots/first-question.png"

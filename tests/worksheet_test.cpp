@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "print/worksheet_layout.h"
+#include "res/command_ids.h"
 #include "view/drill_state.h"
 #include "view_test_support.h"
 
@@ -221,11 +222,11 @@ TEST_F(WorksheetTest, ReadingsStandOverTheirBases) {
 using PrintCommandTest = FakeViewTest;
 
 TEST_F(PrintCommandTest, NothingWithoutASetOrWhenCancelled) {
-  view.OnCommand(57607);
+  view.OnCommand(command_ids::ID_FILE_PRINT);
   EXPECT_EQ(world.printer.dialogs, 0);
   OpenSet(doc, view, SetFile("a __\n#$x#y\n1\n"));
   world.printer.confirm = false;
-  view.OnCommand(57607);
+  view.OnCommand(command_ids::ID_FILE_PRINT);
   EXPECT_EQ(world.printer.dialogs, 1);
   EXPECT_EQ(world.printer.jobs, 0);
 }
@@ -233,12 +234,12 @@ TEST_F(PrintCommandTest, NothingWithoutASetOrWhenCancelled) {
 TEST_F(PrintCommandTest, AJobThatCannotStartOrFinishIsReported) {
   OpenSet(doc, view, SetFile("a __\n#$x#y\n1\n"));
   world.printer.starts = false;
-  view.OnCommand(57607);
+  view.OnCommand(command_ids::ID_FILE_PRINT);
   EXPECT_EQ(world.box.shown, std::vector<std::string>{"cannot print"});
   EXPECT_EQ(world.printer.jobs, 0);
   world.printer.starts = true;
   world.printer.ends = false;
-  view.OnCommand(57607);
+  view.OnCommand(command_ids::ID_FILE_PRINT);
   EXPECT_EQ(world.box.shown, (std::vector<std::string>{"cannot print", "cannot print"}));
   EXPECT_EQ(world.printer.jobs, 1);
 }
@@ -248,7 +249,7 @@ TEST_F(PrintCommandTest, PrintingLeavesTheDrillAsItWas) {
   view.OnCommand(ChoiceButtonId(1));
   const auto form = world.form.texts;
   const int blank = g_nBlank;
-  view.OnCommand(57607);
+  view.OnCommand(command_ids::ID_FILE_PRINT);
   EXPECT_EQ(world.printer.jobs, 1);
   ASSERT_EQ(world.printer.pages.size(), 2u);
   EXPECT_EQ(world.printer.pages[0][1].text, "01: a __ __");

@@ -2,14 +2,9 @@
 
 #include <cstdio>
 
+#include "res/command_ids.h"
 #include "res/words.h"
 #include "view/drill_state.h"
-
-namespace {
-
-constexpr int ID_FILE_PRINT = 57607;
-
-}  // namespace
 
 CRendoView::CRendoView(CRendoDoc& document, const ViewServices& services)
     : m_document(document), m_services(services), m_form(services.form) {}
@@ -32,7 +27,7 @@ bool CRendoView::OnCommand(int id) {
     case IDC_NEXT:
       OnNext();
       return true;
-    case ID_FILE_PRINT:
+    case command_ids::ID_FILE_PRINT:
       OnFilePrint();
       return true;
     default:

@@ -8,11 +8,11 @@
 
 #include "doc/message_box.h"
 #include "doc/rendo_doc.h"
+#include "history/answer_listener.h"
 #include "media/media_files.h"
 #include "media/picture.h"
 #include "media/picture_decoder.h"
 #include "media/sound_device.h"
-#include "view/answer_listener.h"
 #include "view/form.h"
 #include "view/random_source.h"
 
