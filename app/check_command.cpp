@@ -61,7 +61,7 @@ class QtMediaLookup : public MediaLookup {
 QString Describe(const Finding& finding) {
   using Kind = Finding::Kind;
   const QString message = Tr(check_words::Message(finding.kind));
-  const QString text = FromCp932(finding.text);
+  const QString text = FromCp932(Cp932(finding.text));
   QString described;
   switch (finding.kind) {
     case Kind::kNotInCp932:
@@ -81,7 +81,7 @@ QString Describe(const Finding& finding) {
     case Kind::kMediaCase:
     case Kind::kSkippedMedia:
     case Kind::kHiddenMedia:
-      described = message.arg(text, FromCp932(finding.detail));
+      described = message.arg(text, FromCp932(Cp932(finding.detail)));
       break;
     default:
       described = message.contains(QStringLiteral("%1")) ? message.arg(text) : message;

@@ -26,7 +26,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 // The question's lines on one line of the table.
 QString OneLine(const std::string& text) {
-  return FromCp932(text).trimmed().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  return FromCp932(Cp932(text)).trimmed().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 }
 
 QTableWidget* MakeTable(std::vector<RoundAnswer> round, QWidget* parent) {
@@ -41,7 +41,7 @@ QTableWidget* MakeTable(std::vector<RoundAnswer> round, QWidget* parent) {
   for (int row = 0; row < static_cast<int>(round.size()); ++row) {
     const RoundAnswer& answer = round[row];
     QStringList wrong;
-    for (const std::string& caption : answer.wrongChoices) wrong << FromCp932(caption);
+    for (const std::string& caption : answer.wrongChoices) wrong << FromCp932(Cp932(caption));
     table->setItem(row, 0, Cell(QString::number(answer.question)));
     table->setItem(row, 1, Cell(OneLine(answer.text)));
     table->setItem(row, 2, Cell(Tr(answer.firstTry ? kFirstTryRight : kFirstTryWrong)));

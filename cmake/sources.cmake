@@ -1,6 +1,7 @@
 set(RENDO_CORE_SOURCES
   text/cp932.cpp
   text/cp932_table.cpp
+  text/cp932_text.cpp
   text/utf8_text.cpp
   text/ruby.cpp
   text/ruby_layout.cpp

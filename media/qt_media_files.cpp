@@ -6,7 +6,7 @@
 #include "text/qt_cp932.h"
 
 QString MediaPath(const std::string& name) {
-  QString path = FromCp932(name);
+  QString path = FromCp932(Cp932(name));
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return path;
 }

@@ -57,7 +57,7 @@ void QtPagePrinter::StartPage() {
 void QtPagePrinter::TextOut(int x, int y, const std::string& text) {
   const double scale = DevicePerTwip();
   const QPointF baseline(x * scale, -y * scale + painter_.fontMetrics().ascent());
-  painter_.drawText(baseline, FromCp932(text));
+  painter_.drawText(baseline, FromCp932(Cp932(text)));
 }
 
 void QtPagePrinter::ReadingOut(int x, int y, const std::string& text) {
@@ -71,7 +71,7 @@ void QtPagePrinter::ReadingOut(int x, int y, const std::string& text) {
 
 int QtPagePrinter::TextWidth(const std::string& text) {
   return static_cast<int>(
-      std::lround(painter_.fontMetrics().horizontalAdvance(FromCp932(text)) / DevicePerTwip()));
+      std::lround(painter_.fontMetrics().horizontalAdvance(FromCp932(Cp932(text))) / DevicePerTwip()));
 }
 
 // A page ends when the next one starts or the document ends.

@@ -20,7 +20,7 @@ PdfPrinter::PdfPrinter(std::filesystem::path target, QPageLayout layout, bool re
     : target_(std::move(target)), layout_(std::move(layout)), replace_(replace) {}
 
 bool PdfPrinter::StartDoc(const std::string& name) {
-  QPdfWriter* writer = pdf_.Open(target_, layout_, kResolution, FromCp932(name));
+  QPdfWriter* writer = pdf_.Open(target_, layout_, kResolution, FromCp932(Cp932(name)));
   if (writer == nullptr) return false;
   if (BeginPainting(*writer)) return true;
   pdf_.Abandon();

@@ -42,12 +42,12 @@ bool QtPrinter::ToPdfFile() const {
 bool QtPrinter::StartDoc(const std::string& name) {
   pdfError_ = 0;
   if (!ToPdfFile()) {
-    printer_->setDocName(FromCp932(name));  // the job's name in the print queue
+    printer_->setDocName(FromCp932(Cp932(name)));  // the job's name in the print queue
     return BeginPainting(*printer_);
   }
   pdf_ = std::make_unique<PdfFile>();
   QPdfWriter* writer = pdf_->Open(BytesOfFileName(printer_->outputFileName()),
-                                  printer_->pageLayout(), printer_->resolution(), FromCp932(name));
+                                  printer_->pageLayout(), printer_->resolution(), FromCp932(Cp932(name)));
   if (writer != nullptr && BeginPainting(*writer)) return true;
   if (writer != nullptr) pdf_->Abandon();
   pdfError_ = pdf_->Error();

@@ -93,7 +93,7 @@ QString Accessible(int id, QAccessible::Text kind) {
 TEST_F(FormTest, ScreenReaderHearsWhatTheFormShows) {
   const std::string title = "<u>\x89\xba\x90\xfc</u>A<br>B";  // <u>下線</u>A<br>B
   ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\n" + title + "\nset\nq __\n#$a#b\n1\n")}));
-  const QString shown = FromCp932(title);
+  const QString shown = FromCp932(Cp932(title));
   auto* label = qobject_cast<QLabel*>(Frame()->Form().Control(IDC_TITLE));
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
   EXPECT_EQ(label->text(), shown);
@@ -111,7 +111,7 @@ TEST_F(FormTest, ScreenReaderHearsWhatTheFormShows) {
   EXPECT_EQ(Accessible(IDC_PICTURE, QAccessible::Name), QString::fromUtf8("絵"));
 
   Frame()->Action(ui_words::ID_FILE_NEW)->trigger();  // ClearForm
-  EXPECT_EQ(Accessible(IDC_TITLE, QAccessible::Name), FromCp932(words::kTitle));
+  EXPECT_EQ(Accessible(IDC_TITLE, QAccessible::Name), FromCp932(Cp932(words::kTitle)));
   EXPECT_EQ(Accessible(IDC_QUESTION_TEXT, QAccessible::Name), QString::fromUtf8("問題文"));
 }
 

@@ -22,7 +22,7 @@ QString SoundProblem() {
   RecordingMessageBox box;
   ModuleSoundDevice device(box);
   device.Open("none.wav");
-  return box.shown.empty() ? QString() : FromCp932(box.shown.front());
+  return box.shown.empty() ? QString() : FromCp932(Cp932(box.shown.front()));
 }
 
 QString PrintProblem() {
@@ -30,7 +30,7 @@ QString PrintProblem() {
   printer.SetDialog([](QPrinter&) { return false; });  // the module's dialog, answered
   if (!printer.ShowPrintDialog()) return {};
   if (printer.StartDoc("probe")) return QStringLiteral("started without a module");
-  return FromCp932(printer.FailureText());
+  return FromCp932(Cp932(printer.FailureText()));
 }
 
 QString ChartProblem() {

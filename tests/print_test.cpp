@@ -106,7 +106,7 @@ TEST_F(PrintTest, AJobThatCannotBeWrittenIsReported) {
   const QString unwritable = Write("file", "") + QStringLiteral("/sheet.pdf");  // not a folder
   Print(unwritable);
   ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_EQ(FromCp932(box.shown[0]),
+  EXPECT_EQ(FromCp932(Cp932(box.shown[0])),
             QString::fromUtf8(ui_words::kCannotWriteFile)
                 .arg(unwritable, QString::fromLocal8Bit(std::strerror(ENOTDIR))));
   EXPECT_FALSE(QFileInfo::exists(unwritable));
@@ -124,7 +124,7 @@ TEST_F(PrintTest, AFullDiskIsReportedAndThePdfThatWasThereKept) {
     box.shown.clear();
     Print(sheet);
     ASSERT_EQ(box.shown.size(), 1u) << free;
-    EXPECT_EQ(FromCp932(box.shown[0]),
+    EXPECT_EQ(FromCp932(Cp932(box.shown[0])),
               QString::fromUtf8(ui_words::kCannotWriteFile)
                   .arg(sheet, QString::fromLocal8Bit(std::strerror(ENOSPC))));
     EXPECT_EQ(ReadFile(folder.path() / "disk/sheet.pdf"), "the PDF that was there");
@@ -149,7 +149,7 @@ TEST_F(PrintTest, AWriteThatFailsIsReportedAndThePdfThatWasThereKept) {
   ::setrlimit(RLIMIT_FSIZE, &unlimited);
   ::signal(SIGXFSZ, previous);
   ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_EQ(FromCp932(box.shown[0]), QString::fromUtf8(ui_words::kCannotWriteFile)
+  EXPECT_EQ(FromCp932(Cp932(box.shown[0])), QString::fromUtf8(ui_words::kCannotWriteFile)
                                          .arg(sheet, QString::fromLocal8Bit(std::strerror(EFBIG))));
   EXPECT_EQ(ReadFile(folder.path() / "sheet.pdf"), "the PDF that was there");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);

@@ -98,7 +98,7 @@ TEST_F(RubyTextEditTest, TypesettingCasesThroughTheLayoutsRectangles) {
     // The document holds the text as shown and read, and Qt copies it as it is.
     edit.selectAll();
     edit.copy();
-    const QString bases = FromCp932(ruby::BaseText(text));
+    const QString bases = FromCp932(Cp932(ruby::BaseText(text)));
     EXPECT_EQ(QApplication::clipboard()->text(), bases + QLatin1Char('\n') + bases);
   }
 }
@@ -115,7 +115,7 @@ TEST_F(RubyTextEditTest, PerKanjiReadingsEachOverTheirOwnKanji) {
   EXPECT_GE(QFontInfo(edit.ReadingFont()).pixelSize(), 8);
   edit.SetShowReadings(false);
   EXPECT_TRUE(edit.ShownReadings().empty());
-  EXPECT_EQ(edit.toPlainText(), FromCp932(ruby::BaseText(kPerKanji)));
+  EXPECT_EQ(edit.toPlainText(), FromCp932(Cp932(ruby::BaseText(kPerKanji))));
 }
 
 // A lead byte at a line's end stands alone: three lines stay three, each reading over its

@@ -110,12 +110,12 @@ TEST_F(EnglishTest, MenusPromptsAndPanesAreEnglishWithOneAcceleratorEach) {
 
 TEST_F(EnglishTest, TheCoresMessagesAreEnglishAndTheDrillsWordsJapanese) {
   for (const char* message : {words::kCannotRead, words::kNotImplemented, words::kNoBlank}) {
-    const QString japanese = FromCp932(message);
+    const QString japanese = FromCp932(Cp932(message));
     const QString shown = Tr(japanese.toUtf8().constData());
     EXPECT_NE(shown, japanese);
     EXPECT_TRUE(IsEnglish(shown)) << shown.toStdString();
   }
-  const QString completed = FromCp932(words::kCompleted);
+  const QString completed = FromCp932(Cp932(words::kCompleted));
   EXPECT_EQ(Tr(completed.toUtf8().constData()), completed);
 }
 

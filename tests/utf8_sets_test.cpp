@@ -1,5 +1,4 @@
-// Question sets saved as UTF-8 against the same sets saved as Shift-JIS. Qt's windows-31j
-// codec, which shows the program's text, writes the Shift-JIS forms and judges the bytes.
+// Question sets saved as UTF-8 against the same sets saved as Shift-JIS.
 #include <QDir>
 #include <cstdio>
 
@@ -20,68 +19,6 @@ namespace {
 using utf8::Encoding;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-bool IsLeadByte(unsigned byte) { return (byte >= 0x81 && byte <= 0x9F) || byte >= 0xE0; }
-
-// The program's turning of UTF-8 into CP932, as a reader of a UTF-8 file gets it.
-std::string Turned(const QString& text) {
-  const QuestionFile file = QuestionFileOf(text.toStdString(), 1);
-  EXPECT_TRUE(file.faults.empty()) << text.toStdString();
-  return file.bytes;
-}
-
-// Every code of the code page that Qt reads as a character beyond ASCII comes back from
-// that character's UTF-8 as the code Qt's own encoder gives, and every character that the
-// table takes Qt reads back from its code. (Qt swaps the controls 0x1A, 0x1C and 0x7F and
-// reads 0x80, 0xA0 and 0xFD to 0xFF as U+001A; ASCII is kept byte for byte.)
-TEST(Cp932AgreementTest, TheTableIsTheCodePageQtShows) {
-  std::vector<std::string> codes;
-  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
-    if (!IsLeadByte(byte)) codes.push_back(std::string(1, static_cast<char>(byte)));
-  }
-  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-    if (!IsLeadByte(lead)) continue;
-    for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-      if (trail != 0x7F) codes.push_back({static_cast<char>(lead), static_cast<char>(trail)});
-    }
-  }
-  int read = 0;
-  for (const std::string& code : codes) {
-    const QString character = FromCp932(code);
-    if (character.size() != 1 || character[0] == QChar::ReplacementCharacter ||
-        character[0].unicode() < 0x80) {
-      continue;
-    }
-    ++read;
-    const std::string turned = Turned(character);
-    ASSERT_EQ(turned, ToCp932(character)) << character.toStdString();
-    ASSERT_EQ(FromCp932(turned), character);
-  }
-  // 63 half-width kana and 9,604 double-byte codes, the user-defined area and the NEC and
-  // IBM rows that repeat other codes among them
-  EXPECT_EQ(read, 63 + 9604);
-
-  const std::pair<char32_t, char16_t> standIns[] = {
-      {U'\u301C', u'\uFF5E'}, {U'\u2212', u'\uFF0D'}, {U'\u2016', u'\u2225'},
-      {U'\u00A2', u'\uFFE0'}, {U'\u00A3', u'\uFFE1'}, {U'\u00AC', u'\uFFE2'},
-      {U'\u2014', u'\u2015'},
-  };
-  const cp932::CodeTable& table = cp932::CodesOfCharacters();
-  int taken = 0;
-  for (char32_t c = 0x80; c < table.size(); ++c) {
-    if (table[c] == 0) continue;
-    ++taken;
-    const std::string code = table[c] < 0x100 ? std::string(1, static_cast<char>(table[c]))
-                                              : std::string{static_cast<char>(table[c] >> 8),
-                                                            static_cast<char>(table[c] & 0xFF)};
-    QString expected = QString::fromUcs4(&c, 1);
-    for (const auto& [standIn, forCp932] : standIns) {
-      if (c == standIn) expected = QChar(forCp932);
-    }
-    ASSERT_EQ(FromCp932(code), expected) << std::hex << static_cast<unsigned>(c);
-  }
-  EXPECT_EQ(taken, 9269 + 7);  // the characters that go there and back, and the stand-ins
-}
 
 // Sets that use what the drill does with bytes: blanks, shuffled and fixed choices, a
 // listening grid, readings, trail bytes that look like \ and _, half-width kana, the NEC

@@ -4,6 +4,8 @@
 
 #include <cwchar>
 
+#include "text/cp932.h"
+
 namespace cp932 {
 namespace {
 
@@ -68,7 +70,34 @@ struct Table {
   CodeTable codes{};
 };
 
+// Every single byte and every lead and trail byte that the code page reads as one character.
+struct Characters {
+  Characters() {
+    Converter decode("UTF-16LE", "CP932");
+    for (char16_t c = 0; c < 0x80; ++c) characters[c] = c;
+    for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+      Read(decode, lead, 1);
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (unsigned trail = 0x40; trail <= 0xFC; ++trail) Read(decode, lead << 8 | trail, 2);
+    }
+  }
+  // The code of one byte or of a lead and a trail byte.
+  void Read(Converter& decode, unsigned code, std::size_t size) {
+    const unsigned char bytes[2] = {static_cast<unsigned char>(size == 1 ? code : code >> 8),
+                                    static_cast<unsigned char>(code)};
+    unsigned char out[4];
+    if (decode.Convert(bytes, size, out, sizeof out) != 2) return;
+    characters[code] = static_cast<char16_t>(out[0] | out[1] << 8);
+  }
+  CharacterTable characters{};
+};
+
 }  // namespace
+
+const CharacterTable& CharactersOfCodes() {
+  static const Characters table;
+  return table.characters;
+}
 
 const CodeTable& CodesOfCharacters() {
   static const Table table;

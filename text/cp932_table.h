@@ -13,4 +13,10 @@ namespace cp932 {
 using CodeTable = std::array<std::uint16_t, 0x10000>;
 const CodeTable& CodesOfCharacters();
 
+// The character of each code, as the code page reads it (0 for a code that is none): the
+// same converter's other direction, so that a text turned into bytes and back is itself.
+// Several codes may read as one character (the code page holds some twice).
+using CharacterTable = std::array<char16_t, 0x10000>;
+const CharacterTable& CharactersOfCodes();
+
 }  // namespace cp932

@@ -39,7 +39,7 @@ const std::map<int, const char*> kAccessibleRoles = {
 
 // Shows text from the view: the question text's CR LF line ends as lines.
 QString DisplayText(const std::string& bytes) {
-  QString text = FromCp932(bytes);
+  QString text = FromCp932(Cp932(bytes));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }
@@ -189,7 +189,7 @@ void FormWidget::SetText(int id, const std::string& text) {
   if (const auto shown = texts_.find(id); shown != texts_.end() && shown->second == text) return;
   if (id == IDC_SCORE && texts_.count(id) != 0 && texts_[id] != text &&
       texts_[id] != words::kEmptyScore && text != words::kEmptyScore) {
-    announcer_->Say(FromCp932(text));  // a question retired, or the set completed
+    announcer_->Say(FromCp932(Cp932(text)));  // a question retired, or the set completed
   }
   texts_[id] = text;
   QWidget* control = controls_.at(id);
@@ -234,7 +234,7 @@ void FormWidget::QuestionShown() {
       choices << ChoiceKeyLabel(k) + QLatin1Char(' ') + caption;
     }
   }
-  announcer_->Say(FromCp932(texts_.at(IDC_NUMBER)) + QLatin1Char(' ') +
+  announcer_->Say(FromCp932(Cp932(texts_.at(IDC_NUMBER))) + QLatin1Char(' ') +
                   SpokenWithBlanks(question->SpokenText()).simplified());
   announcer_->Say(QString::fromUtf8(ui_words::kSpokenChoices) + QLatin1Char(' ') +
                   choices.join(QStringLiteral("、")));

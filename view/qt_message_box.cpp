@@ -17,7 +17,7 @@
 
 // Any other text is shown as it stands.
 void QtMessageBox::Show(const std::string& text) {
-  ShowText(Tr(FromCp932(text).toUtf8().constData()));
+  ShowText(Tr(FromCp932(Cp932(text)).toUtf8().constData()));
 }
 
 void QtMessageBox::ShowUtf8(const std::string& text) { ShowText(QString::fromStdString(text)); }

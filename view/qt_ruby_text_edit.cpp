@@ -27,10 +27,10 @@ class ScreenWidths : public ruby::WidthMeasure {
  public:
   ScreenWidths(const QFont& base, const QFont& reading) : base_(base), reading_(reading) {}
   double BaseWidth(std::string_view text) override {
-    return base_.horizontalAdvance(FromCp932(std::string(text)));
+    return base_.horizontalAdvance(FromCp932(Cp932(text)));
   }
   double ReadingWidth(std::string_view text) override {
-    return reading_.horizontalAdvance(FromCp932(std::string(text)));
+    return reading_.horizontalAdvance(FromCp932(Cp932(text)));
   }
 
  private:
@@ -49,7 +49,7 @@ ShownLine Decode(const std::string& shown) {
   for (std::size_t i = 0; i < shown.size();) {
     const std::size_t size = cp932::CharSize(shown, i);
     line.at[i] = static_cast<int>(line.text.size());
-    line.text += FromCp932(shown.substr(i, size));
+    line.text += FromCp932(Cp932(shown.substr(i, size)));
     i += size;
   }
   line.at[shown.size()] = static_cast<int>(line.text.size());
@@ -139,7 +139,7 @@ void RubyTextEdit::Render() {
         const std::string_view text = reading.text.substr(piece.begin, piece.end - piece.begin);
         readings_.push_back({block, shown.at[reading.baseBegin], shown.at[reading.baseEnd],
                              piece.x - reading.baseX, piece.x, widths.ReadingWidth(text),
-                             FromCp932(std::string(text)), -1});
+                             FromCp932(Cp932(text)), -1});
       }
     }
     if (!line.readings.empty()) readingLines.push_back(block);
@@ -196,7 +196,7 @@ void RubyTextEdit::Speak(std::string_view source, const ruby::LaidLine& line, in
   int piece = static_cast<int>(readings_.size());
   std::size_t placed = 0;
   for (const ruby::Run& run : ruby::Split(source)) {
-    for (QChar c : FromCp932(std::string(run.base))) {
+    for (QChar c : FromCp932(Cp932(run.base))) {
       spokenAtPosition_.push_back(static_cast<int>(spoken_.size()));
       spokenPlaces_.push_back({-1, position++});
       spoken_ += c;
@@ -208,7 +208,7 @@ void RubyTextEdit::Speak(std::string_view source, const ruby::LaidLine& line, in
     int last = piece, length = 0;
     for (const ruby::Piece& part : reading.pieces) {
       const QString text =
-          FromCp932(std::string(reading.text.substr(part.begin, part.end - part.begin)));
+          FromCp932(Cp932(reading.text.substr(part.begin, part.end - part.begin)));
       for (int i = 0; i < text.size(); ++i) spokenPlaces_.push_back({piece, i});
       spoken_ += text;
       last = piece++;
