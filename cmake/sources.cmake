@@ -70,6 +70,7 @@ set(RENDO_UI_SOURCES
   view/qt_announcer.cpp
   view/qt_text_boundaries.cpp
   view/qt_form_text_accessible.cpp
+  view/qt_form_units.cpp
   view/qt_form_widget.cpp
   media/qt_sound_module.cpp
   text/qt_file_name.cpp
