@@ -27,9 +27,6 @@ using namespace ui_words;
 
 namespace {
 
-constexpr int kInitialWidth = 850;
-constexpr int kInitialHeight = 545;
-
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 const char* PromptOf(int id) {
@@ -51,7 +48,6 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
       recentFiles_(kRecentFiles) {
   qtMessageBox_.SetParent(this);
   setWindowIcon(AppIcon());
-  resize(kInitialWidth, kInitialHeight);
 
   form_ = new FormWidget;
   scrollArea_ = new QScrollArea(this);
@@ -72,6 +68,7 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   createMenus();
   createToolBars();
   createStatusBar();
+  HoldForm();
   readSettings();
   qApp->installEventFilter(this);
 }
@@ -229,10 +226,18 @@ void CMainFrame::SetZoom(int percent) {
   actions_.at(ID_VIEW_ZOOM_IN)->setEnabled(percent < NextZoom(percent, 1));
   actions_.at(ID_VIEW_ZOOM_OUT)->setEnabled(percent > NextZoom(percent, -1));
   if (form_->FormSize() == before) return;
-  const QSize grown = size() + form_->FormSize() - before;
+  resize(WithinScreen(size() + form_->FormSize() - before).expandedTo(minimumSizeHint()));
+}
+
+// The view area as large as the whole form, where the screen has room.
+void CMainFrame::HoldForm() {
+  if (layout() != nullptr) layout()->activate();
+  resize(WithinScreen(size() - scrollArea_->size() + form_->FormSize()));
+}
+
+QSize CMainFrame::WithinScreen(QSize wanted) const {
   const QScreen* display = screen();
-  const QSize room = display != nullptr ? display->availableGeometry().size() : grown;
-  resize(grown.boundedTo(room).expandedTo(minimumSizeHint()));
+  return display != nullptr ? wanted.boundedTo(display->availableGeometry().size()) : wanted;
 }
 
 void CMainFrame::OnCommand(int id) {

@@ -80,6 +80,8 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void ShrinkToForm();
   void ShowReadings(bool show);
   void SetZoom(int percent);
+  void HoldForm();
+  QSize WithinScreen(QSize wanted) const;
   void KeepHistory(bool keep);
 
   QtMessageBox qtMessageBox_;

@@ -71,6 +71,7 @@ set(RENDO_UI_SOURCES
   view/qt_announcer.cpp
   view/qt_text_boundaries.cpp
   view/qt_form_text_accessible.cpp
+  view/qt_form_units.cpp
   view/qt_form_widget.cpp
   media/qt_module_problem.cpp
   media/qt_sound_module.cpp

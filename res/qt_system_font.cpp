@@ -2,17 +2,33 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <vector>
+
+namespace {
+
+// Each face by every name that the font database may list it under: a Japanese locale lists
+// the IPA faces by their Japanese names alone.
+const std::vector<QStringList>& WantedFaces() {
+  static const std::vector<QStringList> faces = {
+      {QStringLiteral("MS UI Gothic")},
+      {QStringLiteral("IPAGothic"), QString::fromUtf8("IPAゴシック")},
+      {QStringLiteral("IPAPGothic"), QString::fromUtf8("IPA Pゴシック")},
+      {QStringLiteral("Noto Sans CJK JP")},
+      {QStringLiteral("VL Gothic")}};
+  return faces;
+}
+
+}  // namespace
 
 QString SystemFontFamily() {
   static const QString family = [] {
-    const QStringList wanted = {QStringLiteral("MS UI Gothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL Gothic")};
     const QStringList installed = QFontDatabase::families();
-    for (const QString& name : wanted) {
-      if (installed.contains(name, Qt::CaseInsensitive)) return name;
+    for (const QStringList& names : WantedFaces()) {
+      for (const QString& name : names) {
+        if (installed.contains(name, Qt::CaseInsensitive)) return name;
+      }
     }
-    return wanted.first();  // the toolkit's own fallback picks a face
+    return WantedFaces().front().front();  // the toolkit's own fallback picks a face
   }();
   return family;
 }

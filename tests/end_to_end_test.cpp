@@ -18,8 +18,9 @@ QPushButton* ButtonOf(int id) {
 
 // The colour at the top left of the question's picture, as the window shows it.
 QColor PictureCorner() {
-  return UiTest::Frame()->Form().grab().toImage().pixelColor(kPictureOriginX + 2,
-                                                             kPictureOriginY + 2);
+  FormWidget& form = UiTest::Frame()->Form();
+  return form.grab().toImage().pixelColor(
+      form.Units().FormPoint(QPoint(kPictureOriginX + 2, kPictureOriginY + 2)).toPoint());
 }
 
 // Each question shows its picture, in whatever format its file is, and plays its sound.

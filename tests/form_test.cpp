@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <tuple>
@@ -125,6 +126,17 @@ TEST_F(FormTest, WindowShrinksSoThatTheViewIsNoLargerThanTheForm) {
   Frame()->Action(ui_words::ID_FILE_NEW)->trigger();
   EXPECT_LE(area->width(), form.width());
   EXPECT_LE(area->height(), form.height());
+}
+
+// Where the screen has room, the window opens on the whole form: no scroll bars.
+TEST_F(FormTest, WindowOpensOnTheWholeForm) {
+  ASSERT_TRUE(Start());
+  auto* area = qobject_cast<QScrollArea*>(Frame()->centralWidget());
+  ASSERT_TRUE(Frame()->isVisible());
+  EXPECT_EQ(area->size(), Frame()->Form().FormSize());
+  QApplication::processEvents();  // the scroll bars follow the resize events
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
 // 東京《とうきょう》 in a question: drawn over its base, read aloud after it, hidden from

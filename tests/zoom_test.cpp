@@ -3,7 +3,9 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <cmath>
+#include <set>
 
+#include "bmp_builder.h"
 #include "ui_test_support.h"
 #include "view/drill_state.h"
 #include "view/form_template.h"
@@ -76,11 +78,81 @@ TEST_F(ZoomedFormTest, EveryStepScalesThePlacesAndAGridPressHitsTheSameCell) {
     EXPECT_DOUBLE_EQ(form.font().pointSizeF(), normalPoints * scale);
     for (int cell = 1; cell <= 6; ++cell) {
       const int column = (cell - 1) % 3, row = (cell - 1) / 3;
-      const QPoint centre(static_cast<int>((kPictureOriginX + column * 100 + 50) * scale),
-                          static_cast<int>((kPictureOriginY + row * 80 + 40) * scale));
+      const QPoint centre = form.Units()
+                                .FormPoint(QPoint(kPictureOriginX + column * 100 + 50,
+                                                  kPictureOriginY + row * 80 + 40))
+                                .toPoint();
       world.sound.log = {""};
       QTest::mouseClick(&form, Qt::LeftButton, {}, centre);
       EXPECT_EQ(world.sound.log.back(), "play") << step;
+      EXPECT_EQ(*std::prev(world.sound.log.end(), 2), "open P_04-0" + std::to_string(cell) + ".wav")
+          << step;
+    }
+  }
+}
+
+// The grid's six cells in a picture of their size, each of its own colour.
+QColor CellColour(int cell) { return QColor(40 * cell, 255 - 30 * cell, 100); }
+
+std::string GridPicture() {
+  BmpSpec bmp;
+  bmp.width = 300;
+  bmp.height = 160;
+  for (int row = bmp.height - 1; row >= 0; --row) {  // bottom-up
+    for (int x = 0; x < bmp.width; ++x) {
+      const QColor colour = CellColour(row / 80 * 3 + x / 100 + 1);
+      bmp.pixels += {static_cast<char>(colour.blue()), static_cast<char>(colour.green()),
+                     static_cast<char>(colour.red())};
+    }
+  }
+  return BuildBmp(bmp);
+}
+
+// Where the form shows the cells' colours, found on the screen alone.
+QRect DrawnCells(const QImage& image) {
+  std::set<QRgb> cells;
+  for (int cell = 1; cell <= 6; ++cell) cells.insert(CellColour(cell).rgb());
+  QRect drawn;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (cells.count(image.pixel(x, y)) != 0) drawn |= QRect(x, y, 1, 1);
+    }
+  }
+  return drawn;
+}
+
+// At every zoom the picture is drawn whole at its pixels times the zoom, beside and below
+// every control, and a press on a cell as drawn plays that cell. The grid is wider than the
+// room the form leaves a picture, so the form is made wider than its own size.
+TEST_F(ZoomedFormTest, ThePictureStandsClearOfTheControlsAndItsCellsAreWhereTheyAreDrawn) {
+  world.media.files["P_04.bmp"] = GridPicture();
+  for (int step : kZoomSteps) {
+    form.SetZoom(step);
+    const double scale = step / 100.0;
+    form.resize(form.FormSize() + QSize(static_cast<int>(100 * scale), 0));
+    const QImage image = form.grab().toImage();
+    const QRect drawn = DrawnCells(image);
+    EXPECT_NEAR(drawn.width(), 300 * scale, 2) << step;
+    EXPECT_NEAR(drawn.height(), 160 * scale, 2) << step;
+    for (const ControlTemplate& t : kFormTemplate) {
+      if (t.id == IDC_PICTURE) continue;  // the frame that marks the picture's place
+      EXPECT_FALSE(form.Control(t.id)->geometry().intersects(drawn))
+          << step << "% control " << t.id << " covers the picture";
+    }
+    if (step == kNormalZoom) {  // the file's own pixels
+      EXPECT_EQ(drawn.size(), QSize(300, 160));
+      EXPECT_EQ(image.pixelColor(drawn.topLeft()), CellColour(1));
+      EXPECT_EQ(image.pixelColor(drawn.topRight()), CellColour(3));
+      EXPECT_EQ(image.pixelColor(drawn.bottomLeft()), CellColour(4));
+      EXPECT_EQ(image.pixelColor(drawn.bottomRight()), CellColour(6));
+    }
+    for (int cell = 1; cell <= 6; ++cell) {
+      const int column = (cell - 1) % 3, row = (cell - 1) / 3;
+      const QPoint centre(drawn.left() + static_cast<int>((column * 100 + 50) * scale),
+                          drawn.top() + static_cast<int>((row * 80 + 40) * scale));
+      ASSERT_EQ(image.pixelColor(centre), CellColour(cell)) << step;
+      world.sound.log = {""};
+      QTest::mouseClick(&form, Qt::LeftButton, {}, centre);
       EXPECT_EQ(*std::prev(world.sound.log.end(), 2), "open P_04-0" + std::to_string(cell) + ".wav")
           << step;
     }

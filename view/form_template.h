@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "media/picture.h"
 #include "res/words.h"
 #include "view/form.h"
 
@@ -21,6 +22,21 @@ struct ControlTemplate {
 inline constexpr int kFormWidthDlu = 373;
 inline constexpr int kFormHeightDlu = 203;
 inline constexpr int kFormFontPoints = 12;
+
+// The base units of "MS UI Gothic" 12 point on the screen the form was drawn for: 16 pixels
+// high, its letters 8 wide on the average. The picture's pixels below are pixels of these.
+inline constexpr int kTemplateBaseX = 8;
+inline constexpr int kTemplateBaseY = 16;
+
+// The picture origin in dialog units, so that it moves with the controls: right of the
+// choice buttons and below the question text in every font.
+inline constexpr double kPictureOriginXDlu = kPictureOriginX * 4.0 / kTemplateBaseX;
+inline constexpr double kPictureOriginYDlu = kPictureOriginY * 8.0 / kTemplateBaseY;
+
+// The room the form leaves a picture right of and below the origin, in the picture's own
+// pixels.
+inline constexpr int kPictureRoomWidth = kFormWidthDlu * kTemplateBaseX / 4 - kPictureOriginX;
+inline constexpr int kPictureRoomHeight = kFormHeightDlu * kTemplateBaseY / 8 - kPictureOriginY;
 
 // In template order, which is also the tab order.
 inline constexpr ControlTemplate kFormTemplate[] = {

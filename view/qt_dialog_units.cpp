@@ -3,16 +3,24 @@
 #include <QFontMetrics>
 #include <cmath>
 
-DialogUnits::DialogUnits(const QFont& font, double zoom) {
-  const QFontMetrics metrics(font);
+namespace {
+
+double BaseX(const QFontMetrics& metrics) {
   const int letters = metrics.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  baseX_ = ((letters / 26 + 1) / 2) * zoom;
-  baseY_ = metrics.height() * zoom;
+  return (letters / 26 + 1) / 2;
 }
 
+}  // namespace
+
+DialogUnits::DialogUnits(const QFont& font, double zoom)
+    : DialogUnits(BaseX(QFontMetrics(font)) * zoom, QFontMetrics(font).height() * zoom) {}
+
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
-  auto scaleX = [this](int v) { return static_cast<int>(std::floor((v * baseX_ + 2) / 4)); };
-  auto scaleY = [this](int v) { return static_cast<int>(std::floor((v * baseY_ + 4) / 8)); };
-  return QRect(scaleX(x), scaleY(y), scaleX(width), scaleY(height));
+  return QRect(X(x), Y(y), X(width), Y(height));
 }
+
+QPoint DialogUnits::ToPixels(double x, double y) const { return QPoint(X(x), Y(y)); }
+
+int DialogUnits::X(double x) const { return static_cast<int>(std::floor((x * baseX_ + 2) / 4)); }
+int DialogUnits::Y(double y) const { return static_cast<int>(std::floor((y * baseY_ + 4) / 8)); }

@@ -9,10 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QWheelEvent>
-#include <cmath>
-#include <QRegularExpression>
 
 #include "res/qt_system_font.h"
 #include "res/ui_words.h"
@@ -56,7 +55,7 @@ QString SpokenWithBlanks(QString spoken) {
 }  // namespace
 
 FormWidget::FormWidget(QWidget* parent)
-    : QWidget(parent), normalFont_(SystemFont(kFormFontPoints)), units_(normalFont_) {
+    : QWidget(parent), normalFont_(SystemFont(kFormFontPoints)), units_(normalFont_, 1.0) {
   setFont(normalFont_);
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));  // the screen reader's voice
   setAutoFillBackground(true);
@@ -72,21 +71,19 @@ void FormWidget::SetZoom(int percent) {
   QFont font = normalFont_;
   font.setPointSizeF(normalFont_.pointSizeF() * Scale());
   setFont(font);
-  units_ = DialogUnits(normalFont_, Scale());
+  units_ = FormUnits(normalFont_, Scale());
   PlaceControls();
   update();
 }
 
 void FormWidget::PlaceControls() {
   for (const ControlTemplate& t : kFormTemplate) {
-    controls_.at(t.id)->setGeometry(units_.ToPixels(t.x, t.y, t.width, t.height));
+    controls_.at(t.id)->setGeometry(units_.Place(t));
   }
   setMinimumSize(FormSize());
 }
 
-QSize FormWidget::FormSize() const {
-  return units_.ToPixels(0, 0, kFormWidthDlu, kFormHeightDlu).size();
-}
+QSize FormWidget::FormSize() const { return units_.FormSize(); }
 
 void FormWidget::CreateControls() {
   QWidget* previous = nullptr;
@@ -254,17 +251,13 @@ void FormWidget::Draw(const Picture& picture) {
   }
   const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                      picture.height, picture.width * 4, QImage::Format_ARGB32);
-  painter_->drawImage(kPictureOriginX, kPictureOriginY, image);
+  painter_->drawImage(units_.PictureRect(image.size()), image);
 }
 
-// The view draws in the form's own pixels; the painter scales them to the zoom.
 void FormWidget::paintEvent(QPaintEvent*) {
   if (view_ == nullptr) return;
   QPainter painter(this);
-  if (zoomPercent_ != kNormalZoom) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(Scale(), Scale());
-  }
+  if (zoomPercent_ != kNormalZoom) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter_ = &painter;
   view_->OnPaint();
   painter_ = nullptr;
@@ -286,13 +279,12 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
   if (!PressKey(*event)) QWidget::keyPressEvent(event);
 }
 
-// A press reaches the view in the form's own pixels, so that it lands on the same cell of
-// a picture grid at every zoom.
+// A press reaches the view in the picture's pixels, so that it lands on the same cell of a
+// picture grid in every font and at every zoom.
 void FormWidget::mousePressEvent(QMouseEvent* event) {
   if (view_ != nullptr && event->button() == Qt::LeftButton) {
-    const QPointF at = event->position() / Scale();
-    view_->OnLButtonDown(static_cast<int>(std::floor(at.x())),
-                         static_cast<int>(std::floor(at.y())));
+    const QPoint at = units_.ViewPixel(event->position());
+    view_->OnLButtonDown(at.x(), at.y());
   }
   QWidget::mousePressEvent(event);
 }

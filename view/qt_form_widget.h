@@ -8,16 +8,16 @@
 
 #include "media/picture.h"
 #include "view/form.h"
-#include "view/qt_dialog_units.h"
+#include "view/qt_form_units.h"
 
 class Announcer;
 class CRendoView;
 class QKeyEvent;
 class QPainter;
 
-// Form template 101 as a widget: the controls laid out in dialog units of the form's font,
-// their texts kept as the CP932 bytes the view gave, clicks, paints and presses routed to
-// the view through one table of control ids.
+// Form template 101 as a widget: the controls, the picture and its grid laid out in the
+// form's one unit, the controls' texts kept as the CP932 bytes the view gave, clicks, paints
+// and presses routed to the view through one table of control ids.
 class FormWidget : public QWidget, public Form, public PictureSurface {
   Q_OBJECT
 
@@ -33,6 +33,8 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   // the picture and its grid. The form's own pixels are those at 100 %.
   void SetZoom(int percent);
   int Zoom() const { return zoomPercent_; }
+  // Where the picture, its grid and the controls stand at the present zoom.
+  const FormUnits& Units() const { return units_; }
   // Asked for on Ctrl + mouse wheel over the form: +1 larger, -1 smaller.
   void SetZoomStepper(std::function<void(int)> step) { zoomStepper_ = std::move(step); }
   // Presses the button that a key stands for (a choice key, or Enter and Space for Next);
@@ -74,7 +76,7 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   std::function<void(int)> zoomStepper_;
   const QFont normalFont_;
   int zoomPercent_ = 100;
-  DialogUnits units_;
+  FormUnits units_;
   std::map<int, QWidget*> controls_;
   std::map<int, std::string> texts_;
   QPainter* painter_ = nullptr;  // while a paint event runs
