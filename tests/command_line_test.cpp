@@ -1,6 +1,7 @@
 // The program itself, started as a user starts it: full disks, signals, no display, odd
 // names and what the worksheet command touches.
 #include <QAction>
+#include <QCoreApplication>
 #include <QSettings>
 #include <chrono>
 #include <cstring>
@@ -127,7 +128,15 @@ TEST_F(CommandLineTest, WithoutADisplay) {
     std::string err;
   };
   const Case cases[] = {
-      {{"--bogus"}, "", 1, "rendo: Unknown option 'bogus'.\n" + usage},
+      // The toolkit's own words, in the desktop's language.
+      {{"--bogus"},
+       "",
+       1,
+       "rendo: " +
+           QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+               .arg(QStringLiteral("bogus"))
+               .toStdString() +
+           "\n" + usage},
       {{"--worksheet"}, "", 1, "rendo: " + Utf8(worksheet_words::kNoFiles) + "\n" + usage},
       {{"--worksheet", "--", "-o"}, "", 2, ""},  // a file named -o, which is not there
       {{}, "", 1, noDisplay},

@@ -3,10 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/rendo_app.h"
 
+namespace {
+
+// "--locale=NAME" runs the tests in that locale, with every program that they start: the
+// desktop's language and fonts are the locale's.
+void TakeLocale(int& argc, char** argv) {
+  constexpr std::string_view kFlag = "--locale=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!argument.starts_with(kFlag)) continue;
+    const std::string locale(argument.substr(kFlag.size()));
+    setenv("LC_ALL", locale.c_str(), 1);
+    setenv("LANG", locale.c_str(), 1);
+    unsetenv("LANGUAGE");
+    for (int j = i; j + 1 <= argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    --i;
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  TakeLocale(argc, argv);
 #ifndef RENDO_TEST_PLATFORM
 #define RENDO_TEST_PLATFORM "offscreen"
 #endif
