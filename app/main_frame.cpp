@@ -64,12 +64,12 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
   form_->SetZoomStepper([this](int direction) { SetZoom(NextZoom(form_->Zoom(), direction)); });
 
-  createActions();
-  createMenus();
-  createToolBars();
-  createStatusBar();
+  CreateActions();
+  CreateMenus();
+  CreateToolBars();
+  CreateStatusBar();
   HoldForm();
-  readSettings();
+  ReadSettings();
   qApp->installEventFilter(this);
 }
 
@@ -78,7 +78,7 @@ CMainFrame::~CMainFrame() {
   form_->SetView(nullptr);
 }
 
-void CMainFrame::createActions() {
+void CMainFrame::CreateActions() {
   auto make = [this](int id, const char* text, bool routed = true) {
     auto* action = new QAction(Tr(text), this);
     if (const char* prompt = PromptOf(id)) {
@@ -126,7 +126,7 @@ void CMainFrame::createActions() {
   }
 }
 
-void CMainFrame::createMenus() {
+void CMainFrame::CreateMenus() {
   for (const Popup& popup : kMenu) {
     QMenu* menu = menuBar()->addMenu(Tr(popup.title));
     for (int i = 0; i < popup.count; ++i) {
@@ -143,7 +143,7 @@ void CMainFrame::createMenus() {
   }
 }
 
-void CMainFrame::createToolBars() {
+void CMainFrame::CreateToolBars() {
   toolBar_ = new QToolBar(this);
   toolBar_->setObjectName(QStringLiteral("toolbar%1").arg(ID_VIEW_TOOLBAR));
   toolBar_->setMovable(true);
@@ -168,7 +168,7 @@ void CMainFrame::createToolBars() {
           &QAction::setChecked);
 }
 
-void CMainFrame::createStatusBar() {
+void CMainFrame::CreateStatusBar() {
   messagePane_ = new QLabel(Tr(kReady));
   messagePane_->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(messagePane_, 1);
@@ -184,7 +184,7 @@ void CMainFrame::createStatusBar() {
   UpdateLockIndicators();
 }
 
-void CMainFrame::readSettings() {
+void CMainFrame::ReadSettings() {
   QSettings settings;
   recentFiles_.ReadList(settings);
   settings.value(Utf8(kPreviewPages), 0).toInt();  // read as the framework does; unused
@@ -194,7 +194,7 @@ void CMainFrame::readSettings() {
   UpdateRecentFileMenu();
 }
 
-void CMainFrame::writeSettings() {
+void CMainFrame::WriteSettings() {
   QSettings settings;
   recentFiles_.WriteList(settings);
   settings.setValue(Utf8(kShowReadings), actions_.at(ID_VIEW_READINGS)->isChecked());
@@ -382,7 +382,7 @@ void CMainFrame::keyPressEvent(QKeyEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  writeSettings();
+  WriteSettings();
   event->accept();
 }
 

@@ -66,12 +66,12 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createActions();
-  void createMenus();
-  void createToolBars();
-  void createStatusBar();
-  void readSettings();
-  void writeSettings();
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBars();
+  void CreateStatusBar();
+  void ReadSettings();
+  void WriteSettings();
 
   void OpenFile();
   void OpenRecentFile(int index);

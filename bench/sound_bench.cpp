@@ -24,8 +24,8 @@
 
 #include "../tests/bmp_builder.h"
 #include "media/sdl_sound_device.h"
+#include "media/sndfile_stream.h"
 #include "media/sound_module.h"
-#include "media/sound_stream.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
 
-#include "media/sound_stream.h"
+#include "media/sndfile_stream.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "doc/file_bytes.h"
 #include "media/qt_media_files.h"
-#include "media/sound_stream.h"
+#include "media/sndfile_stream.h"
 #include "media/wav_file.h"
 #include "text/cp932.h"
 #include "text/qt_cp932.h"

@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-#include "media/sound_stream.h"
+#include "media/sndfile_stream.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <stddef.h>
 
-// The sound module's table (media/sound_module_entry.cpp), as the program calls it
+// The sound module's table (media/sdl_sound_module_entry.cpp), as the program calls it
 // (media/qt_sound_module.cpp). Names and texts are CP932 bytes; a device is the module's.
 extern "C" {
 struct RendoSoundDevice;

@@ -2,7 +2,7 @@
 
 #include <stddef.h>
 
-// The print module's table (print/printer_module_entry.cpp), as the program calls it
+// The print module's table (print/qt_printer_module_entry.cpp), as the program calls it
 // (print/qt_printer_module.cpp): the printer of print/qt_printer.h, one call an operation of
 // print/printer.h. Texts are CP932 bytes; a printer is the module's. The toolkit's objects
 // (the parent window, the printer that the dialog sets up) pass as the toolkit's own

@@ -19,7 +19,7 @@
 #include "bmp_builder.h"
 #include "folder_snapshot.h"
 #include "media/sdl_sound_device.h"
-#include "media/sound_stream.h"
+#include "media/sndfile_stream.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the runtime's own

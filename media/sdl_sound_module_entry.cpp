@@ -1,8 +1,8 @@
 // What the sound module offers the program; every other symbol of the module is hidden.
 #include "media/module_entry.h"
 #include "media/sdl_sound_device.h"
+#include "media/sndfile_stream.h"
 #include "media/sound_module_entries.h"
-#include "media/sound_stream.h"
 
 struct RendoSoundDevice {
   SdlSoundDevice device;
