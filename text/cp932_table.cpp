@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cwchar>
+#include <vector>
 
 #include "text/cp932.h"
 
@@ -71,24 +72,54 @@ struct Table {
 };
 
 // Every single byte and every lead and trail byte that the code page reads as one character.
+// A row of pairs is read in one call, from pair to pair past those that are no character:
+// a call for each pair would cost the start of the program a twentieth of its time.
 struct Characters {
   Characters() {
-    Converter decode("UTF-16LE", "CP932");
+    iconv_t decode = iconv_open("UTF-16LE", "CP932");
+    if (decode == reinterpret_cast<iconv_t>(-1)) return;
     for (char16_t c = 0; c < 0x80; ++c) characters[c] = c;
-    for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
-      Read(decode, lead, 1);
+    std::vector<unsigned char> singles;
+    for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+      if (!IsLeadByte(static_cast<unsigned char>(byte))) singles.push_back(byte);
+    }
+    ReadRow(decode, singles, 1, [&](std::size_t i) { return singles[i]; });
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
       if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
-      for (unsigned trail = 0x40; trail <= 0xFC; ++trail) Read(decode, lead << 8 | trail, 2);
+      std::vector<unsigned char> row;
+      for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+        row.insert(row.end(),
+                   {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)});
+      }
+      ReadRow(decode, row, 2, [&](std::size_t i) { return lead << 8 | row[i * 2 + 1]; });
+    }
+    iconv_close(decode);
+  }
+
+  // Reads codes of width bytes each; codeAt(i) is the i-th code of the row.
+  template <typename CodeAt>
+  void ReadRow(iconv_t decode, const std::vector<unsigned char>& row, std::size_t width,
+               CodeAt codeAt) {
+    const std::size_t count = row.size() / width;
+    std::vector<char16_t> read(count);
+    std::size_t next = 0;  // the first code not yet read
+    while (next < count) {
+      iconv(decode, nullptr, nullptr, nullptr, nullptr);
+      char* in = reinterpret_cast<char*>(const_cast<unsigned char*>(row.data())) + next * width;
+      std::size_t inLeft = (count - next) * width;
+      char* out = reinterpret_cast<char*>(read.data() + next);
+      std::size_t outLeft = (count - next) * sizeof(char16_t);
+      const bool whole =
+          iconv(decode, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+      // Each code that is a character is one UTF-16 unit, so the output counts the codes.
+      const std::size_t done = count - next - outLeft / sizeof(char16_t);
+      for (std::size_t i = next; i < next + done; ++i) characters[codeAt(i)] = read[i];
+      next += done;
+      if (whole || inLeft == 0) break;
+      ++next;  // the code that is no character
     }
   }
-  // The code of one byte or of a lead and a trail byte.
-  void Read(Converter& decode, unsigned code, std::size_t size) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(size == 1 ? code : code >> 8),
-                                    static_cast<unsigned char>(code)};
-    unsigned char out[4];
-    if (decode.Convert(bytes, size, out, sizeof out) != 2) return;
-    characters[code] = static_cast<char16_t>(out[0] | out[1] << 8);
-  }
+
   CharacterTable characters{};
 };
 
