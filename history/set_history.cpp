@@ -21,8 +21,8 @@ std::optional<std::vector<QuestionSummary>> ReadSummaries(HistoryStore* store,
                                                           std::int64_t nowMs) {
   if (store == nullptr) return std::vector<QuestionSummary>(questions.size());
   const int today = LocalDay(nowMs);
-  return store->Summaries(questions, LocalMidnight(today - kRecentDays + 1, nowMs),
-                          LocalMidnight(today + 1, nowMs));
+  return store->Summaries(questions, LocalMidnight(today - kRecentDays + 1),
+                          LocalMidnight(today + 1));
 }
 
 std::vector<bool> DueQuestions(const std::vector<QuestionSummary>& summaries, std::int64_t nowMs) {

@@ -12,6 +12,7 @@
 #include "history/local_day.h"
 #include "history/set_history.h"
 #include "history_db.h"
+#include "time_zone.h"
 
 namespace fs = std::filesystem;
 using Result = HistoryStore::Result;
@@ -159,6 +160,23 @@ TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
   raw.Run("DROP TABLE answer; CREATE TABLE answer (id INTEGER PRIMARY KEY, question)");
   EXPECT_FALSE(store->Answers(5));
   EXPECT_FALSE(ReadSummaries(store.get(), questions, 0));
+}
+
+// The last 7 days begin at a local midnight that may have another offset from UTC than
+// now: an answer in the hour between the two midnights is eight days old.
+TEST_F(HistoryStoreTest, TheLastSevenDaysReachBackAcrossAChangeToSummerTime) {
+  const InTimeZone zone(kNewYork);
+  const std::int64_t now = UtcMs(2024, 3, 12, 16);  // 12:00 EDT; 03-06 began in EST
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 6, 4, 30))), Result::kDone);   // 03-05
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 6, 5, 30))), Result::kDone);   // 03-06
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 13, 3, 30))), Result::kDone);  // 03-12
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 13, 4, 30))), Result::kDone);  // 03-13
+  const std::uint64_t questions[] = {5};
+  const auto summaries = ReadSummaries(store.get(), questions, now);
+  ASSERT_TRUE(summaries);
+  EXPECT_EQ((*summaries)[0].recentAnswers, 2);
 }
 
 TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideOnceAndANewOneStarted) {
