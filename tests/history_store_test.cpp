@@ -10,6 +10,7 @@
 #include "history/history_store.h"
 #include "history/history_writer.h"
 #include "history/local_day.h"
+#include "history/review_schedule.h"
 #include "history/set_history.h"
 #include "history_db.h"
 #include "time_zone.h"
@@ -160,6 +161,64 @@ TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
   raw.Run("DROP TABLE answer; CREATE TABLE answer (id INTEGER PRIMARY KEY, question)");
   EXPECT_FALSE(store->Answers(5));
   EXPECT_FALSE(ReadSummaries(store.get(), questions, 0));
+}
+
+// Noon on the learner's clock of a day.
+std::int64_t NoonOf(int day) { return LocalMidnight(day) + 12 * 3600000; }
+
+void ExpectSameSchedule(const Schedule& kept, const Schedule& expected) {
+  EXPECT_EQ(kept.answered, expected.answered);
+  EXPECT_EQ(kept.lastDay, expected.lastDay);
+  EXPECT_DOUBLE_EQ(kept.memory.stability, expected.memory.stability);
+  EXPECT_DOUBLE_EQ(kept.memory.difficulty, expected.memory.difficulty);
+}
+
+// What is due is read from the schedule kept with the latest answer: it must be the one
+// that all the answers make, not one of an earlier answer.
+TEST_F(HistoryStoreTest, TheKeptScheduleIsTheOneAllTheAnswersMake) {
+  const int first = DayOf(2024, 5, 1);
+  const std::vector<Review> reviews = {{first, true}, {first + 3, true}, {first + 15, false}};
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  for (const Review& review : reviews) {
+    ASSERT_EQ(store->Record(Answer(5, NoonOf(review.day), review.pass)), Result::kDone);
+  }
+  const std::uint64_t questions[] = {5};
+  const auto summaries = ReadSummaries(store.get(), questions, NoonOf(first + 15));
+  ASSERT_TRUE(summaries);
+  const auto answers = store->Answers(5);
+  ASSERT_TRUE(answers);
+  std::vector<Review> rebuilt;
+  for (const TimedAnswer& answer : *answers) {
+    rebuilt.push_back({LocalDay(answer.answeredAt), answer.firstTry});
+  }
+  ExpectSameSchedule((*summaries)[0].schedule, ScheduleOf(rebuilt));
+  ExpectSameSchedule((*summaries)[0].schedule, ScheduleOf(reviews));
+}
+
+// Answers given with the clock set back two days, then put right: each counts as given
+// on the last review day, none is lost and the last review day does not move back.
+TEST_F(HistoryStoreTest, AnswersWithTheClockSetBackAreTakenAsOfTheLastReviewDay) {
+  const int day = DayOf(2024, 5, 10);
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  const std::uint64_t questions[] = {5};
+  const struct {
+    std::int64_t at;
+    Review asGiven;
+  } answers[] = {{NoonOf(day), {day, true}},
+                 {NoonOf(day - 2), {day, true}},
+                 {NoonOf(day - 2) + 60000, {day, true}},
+                 {NoonOf(day + 1), {day + 1, true}}};
+  std::vector<Review> reviews;
+  for (const auto& answer : answers) {
+    ASSERT_EQ(store->Record(Answer(5, answer.at)), Result::kDone);
+    reviews.push_back(answer.asGiven);
+    const auto summaries = ReadSummaries(store.get(), questions, answer.at);
+    ASSERT_TRUE(summaries);
+    SCOPED_TRACE(reviews.size());
+    ExpectSameSchedule((*summaries)[0].schedule, ScheduleOf(reviews));
+  }
 }
 
 // The last 7 days begin at a local midnight that may have another offset from UTC than
