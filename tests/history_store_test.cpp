@@ -81,7 +81,7 @@ TEST_F(HistoryStoreTest, ReadingCreatesNothing) {
   const std::uint64_t questions[] = {1, 2};
   const auto summaries = ReadSummaries(store.get(), questions, 0);
   ASSERT_TRUE(summaries);
-  EXPECT_EQ(ProgressOf(*summaries, 0).dueNow, 2);
+  EXPECT_EQ(ProgressOf(questions, *summaries, 0).dueNow, 2);
 }
 
 TEST_F(HistoryStoreTest, AnEmptyDatabaseIsMigratedAndALaterVersionLeftAlone) {
@@ -153,7 +153,7 @@ TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
   EXPECT_TRUE((*summaries)[0].schedule.answered);
   EXPECT_EQ((*summaries)[0].schedule.lastDay, LocalDay(INT64_MAX));
   EXPECT_EQ((*summaries)[0].recentAnswers, 1);
-  const SetProgress progress = ProgressOf(*summaries, 86400000);
+  const SetProgress progress = ProgressOf(questions, *summaries, 86400000);
   EXPECT_EQ(progress.answered, 1);
   EXPECT_EQ(progress.dueNow, 1);  // question 6, never answered
 
@@ -219,6 +219,33 @@ TEST_F(HistoryStoreTest, AnswersWithTheClockSetBackAreTakenAsOfTheLastReviewDay)
     SCOPED_TRACE(reviews.size());
     ExpectSameSchedule((*summaries)[0].schedule, ScheduleOf(reviews));
   }
+}
+
+// Identical questions share one identity and one history: each answer counts once.
+TEST_F(HistoryStoreTest, AnswersOfIdenticalQuestionsCountOnce) {
+  const std::int64_t now = NoonOf(DayOf(2024, 5, 10));
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  // A set of five questions: 7 four times over, then 8; 7 missed once at the first try.
+  const std::uint64_t questions[] = {7, 7, 7, 7, 8};
+  ASSERT_EQ(store->Record(Answer(7, now - 5000, false)), Result::kDone);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(store->Record(Answer(7, now - 4000 + i)), Result::kDone);
+  ASSERT_EQ(store->Record(Answer(8, now - 1000)), Result::kDone);
+
+  const auto summaries = ReadSummaries(store.get(), questions, now);
+  ASSERT_TRUE(summaries);
+  const SetProgress progress = ProgressOf(questions, *summaries, now);
+  EXPECT_EQ(progress.questions, 5);  // as the drill counts them
+  EXPECT_EQ(progress.answered, 5);
+  EXPECT_EQ(progress.dueNow, 0);
+  EXPECT_EQ(progress.recentAnswers, 6);
+  EXPECT_EQ(progress.recentFirstTry, 5);
+
+  const auto history = ReadSetHistory(store.get(), questions);
+  ASSERT_TRUE(history);
+  const DayRate today = RatesByDay(*history, now, 30).back();
+  EXPECT_EQ(today.answers, 6);
+  EXPECT_EQ(today.firstTry, 5);
 }
 
 // The last 7 days begin at a local midnight that may have another offset from UTC than

@@ -2,8 +2,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -112,6 +114,40 @@ TEST_F(HistoryUiTest, ResultsThenRestartThenReviewOfWhatIsDue) {
   ASSERT_NE(Frame()->History().Results(), nullptr);
   EXPECT_EQ(Frame()->History().Results()->Table()->rowCount(), 1);
   EXPECT_FALSE(Frame()->History().Results()->DrillMissedButton()->isEnabled());
+}
+
+// Identical questions share one history: each answer is counted once, in the results'
+// chart as in --progress, while the questions are counted as the set holds them.
+TEST_F(HistoryUiTest, IdenticalQuestionsCountEachAnswerOnce) {
+  const QString set = Write("set.txt",
+                            "<<## Top ##>>\nTitle\nset\n"
+                            "A __\n#$x#y\n1\n"
+                            "A __\n#$x#y\n1\n"
+                            "C __\n#$s#t\n1\n");
+  ASSERT_TRUE(Start({set}));
+  DrillWithOneMiss();  // A wrong, A, C, then A right: 3 of 4 answers right at the first try
+  ResultsWindow* results = Frame()->History().Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->Table()->rowCount(), 3);
+  auto* view = qobject_cast<QChartView*>(results->Chart());
+  ASSERT_NE(view, nullptr);
+  const auto points = view->chart()->series();
+  ASSERT_FALSE(points.empty());
+  auto* scatter = qobject_cast<QScatterSeries*>(points.back());
+  ASSERT_NE(scatter, nullptr);
+  ASSERT_EQ(scatter->count(), 1);
+  EXPECT_DOUBLE_EQ(scatter->at(0).y(), 75.0);
+
+  QString out, err;
+  QTextStream outStream(&out), errStream(&err);
+  EXPECT_EQ(RunProgress({set}, outStream, errStream), 0);
+  const CalendarDate tomorrow = DateOfDay(LocalDay(NowMilliseconds()) + 1);
+  EXPECT_EQ(out, set + Utf8(": 3 問、解答済み 3 問、復習 0 問、次回 ") +
+                     QStringLiteral("%1-%2-%3")
+                         .arg(tomorrow.year)
+                         .arg(tomorrow.month, 2, 10, QLatin1Char('0'))
+                         .arg(tomorrow.day, 2, 10, QLatin1Char('0')) +
+                     Utf8("、7 日間の初回正答率 75% (3/4)\n"));
 }
 
 TEST_F(HistoryUiTest, TheMissedQuestionsAgainByTheSameRules) {
