@@ -1,9 +1,8 @@
 // The chart module: the rate chart drawn with Qt Charts, loaded by the program on the first
 // results window.
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -15,9 +14,41 @@
 
 namespace {
 
-QDateTime NoonOf(int day) {
+constexpr int kDaysBetweenLabels = 5;
+// Room around the plot's edges, so that a point on the first or last day, at 0 % or at
+// 100 %, is drawn whole rather than cut at the edge: half a day, and some percent.
+constexpr double kDayMargin = 0.5;
+constexpr double kPercentMargin = 8;
+
+QString DateLabel(int day) {
   const CalendarDate date = DateOfDay(day);
-  return QDateTime(QDate(date.year, date.month, date.day), QTime(12, 0));
+  return QStringLiteral("%1/%2").arg(date.month).arg(date.day);
+}
+
+// Days as numbers, each labelled date under its own point: the last label is today's.
+QCategoryAxis* DaysAxis(std::span<const RendoDayRate> rates, QChart* chart) {
+  auto* days = new QCategoryAxis(chart);
+  days->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  if (rates.empty()) return days;
+  const int first = rates.front().day;
+  const int last = rates.back().day;
+  days->setRange(first - kDayMargin, last + kDayMargin);
+  days->setStartValue(first - kDayMargin);
+  for (int day = last - (last - first) / kDaysBetweenLabels * kDaysBetweenLabels; day <= last;
+       day += kDaysBetweenLabels) {
+    days->append(DateLabel(day), day);
+  }
+  return days;
+}
+
+QValueAxis* PercentAxis(QChart* chart) {
+  auto* percent = new QValueAxis(chart);
+  percent->setRange(-kPercentMargin, 100 + kPercentMargin);
+  percent->setTickType(QValueAxis::TicksDynamic);  // 0 % to 100 %, not the margins
+  percent->setTickAnchor(0);
+  percent->setTickInterval(25);
+  percent->setLabelFormat(QStringLiteral("%d%%"));
+  return percent;
 }
 
 QWidget* MakeChart(std::span<const RendoDayRate> rates, const QString& title, QWidget* parent) {
@@ -29,20 +60,14 @@ QWidget* MakeChart(std::span<const RendoDayRate> rates, const QString& title, QW
   points->setMarkerSize(7);
   for (const RendoDayRate& rate : rates) {
     if (rate.answers == 0) continue;  // a day without answers has no rate
-    const double x = static_cast<double>(NoonOf(rate.day).toMSecsSinceEpoch());
     const double percent = 100.0 * rate.first_try / rate.answers;
-    line->append(x, percent);
-    points->append(x, percent);
+    line->append(rate.day, percent);
+    points->append(rate.day, percent);
   }
   chart->addSeries(line);
   chart->addSeries(points);
-  auto* days = new QDateTimeAxis(chart);
-  days->setFormat(QStringLiteral("M/d"));
-  days->setTickCount(6);
-  if (!rates.empty()) days->setRange(NoonOf(rates.front().day), NoonOf(rates.back().day));
-  auto* percent = new QValueAxis(chart);
-  percent->setRange(0, 100);
-  percent->setLabelFormat(QStringLiteral("%d%%"));
+  QCategoryAxis* days = DaysAxis(rates, chart);
+  QValueAxis* percent = PercentAxis(chart);
   chart->addAxis(days, Qt::AlignBottom);
   chart->addAxis(percent, Qt::AlignLeft);
   for (QAbstractSeries* series :

@@ -97,7 +97,8 @@ void LearnerHistory::Review() {
   const std::vector<bool> due = DueQuestions(*summaries, now);
   const int count = static_cast<int>(std::count(due.begin(), due.end(), true));
   if (count == 0) {
-    const CalendarDate next = DateOfDay(ProgressOf(*summaries, now).nextDueDay.value_or(0));
+    const CalendarDate next =
+        DateOfDay(ProgressOf(questions, *summaries, now).nextDueDay.value_or(0));
     status_(Tr(kNothingDue).arg(next.month).arg(next.day));
     return;
   }

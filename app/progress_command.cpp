@@ -58,12 +58,13 @@ int RunProgress(const QStringList& files, QTextStream& out, QTextStream& err) {
       result = std::max(result, problem->exitCode);
       continue;
     }
-    const auto summaries = ReadSummaries(store.get(), SetIdentities(doc), now);
+    const std::vector<std::uint64_t> questions = SetIdentities(doc);
+    const auto summaries = ReadSummaries(store.get(), questions, now);
     if (!summaries) {
       err << CannotReadHistory(path) << '\n';
       return 2;
     }
-    const SetProgress progress = ProgressOf(*summaries, now);
+    const SetProgress progress = ProgressOf(questions, *summaries, now);
     out << NamedText(Tr(kLine), file, QString::number(progress.questions),
                      QString::number(progress.answered), QString::number(progress.dueNow),
                      DateText(progress.nextDueDay), RateText(progress))

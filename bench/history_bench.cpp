@@ -110,7 +110,7 @@ void Progress(benchmark::State& state, bool history) {
       const std::vector<std::uint64_t> questions = SetIdentities(doc);
       if (history) {
         const std::int64_t now = NowMilliseconds();
-        due += ProgressOf(*ReadSummaries(store.get(), questions, now), now).dueNow;
+        due += ProgressOf(questions, *ReadSummaries(store.get(), questions, now), now).dueNow;
       }
       benchmark::DoNotOptimize(questions.data());
     }

@@ -211,8 +211,10 @@ Result HistoryStore::Record(const AnswerRecord& answer) {
 
 HistoryStore::Kept HistoryStore::LatestSchedule(std::uint64_t question, Schedule& schedule) {
   if (Prepare(latest_,
-              "SELECT day, stability, difficulty FROM answer WHERE question = ? "
-              "ORDER BY answered_at DESC LIMIT 1") != Result::kDone) {
+              // The row recorded last, whatever the clock said: with the clock set back an
+              // answer's time is earlier than the one before. Its id is found in the index.
+              "SELECT day, stability, difficulty FROM answer WHERE id = "
+              "(SELECT max(id) FROM answer WHERE question = ?)") != Result::kDone) {
     return Kept::kUnreadable;
   }
   sqlite3_bind_int64(latest_, 1, AsColumn(question));

@@ -86,7 +86,7 @@ class HistoryStore {
   Result Execute(const char* sql);
   Result EmptyLog();
   enum class Kept { kNone, kSound, kUnsound, kUnreadable };
-  // The schedule kept with the question's latest answer.
+  // The schedule kept with the question's answer recorded last.
   Kept LatestSchedule(std::uint64_t question, Schedule& schedule);
   // Nothing when the file cannot be read.
   std::optional<Schedule> ScheduleOf(std::uint64_t question);

@@ -48,11 +48,16 @@ int LocalDays::Day(std::int64_t unixMilliseconds) {
   return DayOfSeconds(seconds + entry->second);
 }
 
-std::int64_t LocalMidnight(int day, std::int64_t nearMs) {
-  const std::time_t seconds = static_cast<std::time_t>(ClampedSeconds(nearMs));
+std::int64_t LocalMidnight(int day) {
+  const CalendarDate date = DateOfDay(day);
   std::tm local{};
-  const std::int64_t offset = ::localtime_r(&seconds, &local) != nullptr ? local.tm_gmtoff : 0;
-  return (std::int64_t{day} * 86400 - offset) * 1000;
+  local.tm_year = date.year - 1900;
+  local.tm_mon = date.month - 1;
+  local.tm_mday = date.day;
+  local.tm_isdst = -1;  // whichever applies at that time; a skipped midnight moves on
+  const std::time_t seconds = std::mktime(&local);
+  if (seconds == static_cast<std::time_t>(-1)) return std::int64_t{day} * 86400 * 1000;
+  return std::int64_t{seconds} * 1000;
 }
 
 CalendarDate DateOfDay(int day) {

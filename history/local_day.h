@@ -16,8 +16,9 @@ class LocalDays {
   std::unordered_map<std::int64_t, std::int64_t> offsetOfHour_;  // milliseconds east of UTC
 };
 
-// The first millisecond of a local day, with the offset from UTC that applies at nearMs.
-std::int64_t LocalMidnight(int day, std::int64_t nearMs);
+// The first millisecond of a local day, with the offset from UTC that applies then: a week
+// that spans a change to or from summer time has a midnight of each offset.
+std::int64_t LocalMidnight(int day);
 
 struct CalendarDate {
   int year = 1970;

@@ -1,6 +1,7 @@
 #include "history/set_history.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "history/local_day.h"
 
@@ -8,12 +9,23 @@ namespace {
 
 constexpr int kRecentDays = 7;
 
+// Each identity once, in the order first met.
+std::vector<std::uint64_t> Distinct(std::span<const std::uint64_t> questions) {
+  std::unordered_set<std::uint64_t> seen;
+  std::vector<std::uint64_t> distinct;
+  for (const std::uint64_t question : questions) {
+    if (seen.insert(question).second) distinct.push_back(question);
+  }
+  return distinct;
+}
+
 }  // namespace
 
 std::optional<SetHistory> ReadSetHistory(HistoryStore* store,
                                          std::span<const std::uint64_t> questions) {
-  if (store == nullptr) return SetHistory(questions.size());
-  return store->Answers(questions);
+  const std::vector<std::uint64_t> distinct = Distinct(questions);
+  if (store == nullptr) return SetHistory(distinct.size());
+  return store->Answers(distinct);
 }
 
 std::optional<std::vector<QuestionSummary>> ReadSummaries(HistoryStore* store,
@@ -21,8 +33,8 @@ std::optional<std::vector<QuestionSummary>> ReadSummaries(HistoryStore* store,
                                                           std::int64_t nowMs) {
   if (store == nullptr) return std::vector<QuestionSummary>(questions.size());
   const int today = LocalDay(nowMs);
-  return store->Summaries(questions, LocalMidnight(today - kRecentDays + 1, nowMs),
-                          LocalMidnight(today + 1, nowMs));
+  return store->Summaries(questions, LocalMidnight(today - kRecentDays + 1),
+                          LocalMidnight(today + 1));
 }
 
 std::vector<bool> DueQuestions(const std::vector<QuestionSummary>& summaries, std::int64_t nowMs) {
@@ -32,11 +44,14 @@ std::vector<bool> DueQuestions(const std::vector<QuestionSummary>& summaries, st
   return due;
 }
 
-SetProgress ProgressOf(const std::vector<QuestionSummary>& summaries, std::int64_t nowMs) {
+SetProgress ProgressOf(std::span<const std::uint64_t> questions,
+                       const std::vector<QuestionSummary>& summaries, std::int64_t nowMs) {
   const int today = LocalDay(nowMs);
   SetProgress progress;
   progress.questions = static_cast<int>(summaries.size());
-  for (const QuestionSummary& summary : summaries) {
+  std::unordered_set<std::uint64_t> counted;
+  for (std::size_t i = 0; i < summaries.size(); ++i) {
+    const QuestionSummary& summary = summaries[i];
     const Schedule& schedule = summary.schedule;
     if (schedule.answered) ++progress.answered;
     if (schedule.DueOn(today)) {
@@ -44,6 +59,7 @@ SetProgress ProgressOf(const std::vector<QuestionSummary>& summaries, std::int64
     } else if (!progress.nextDueDay || schedule.DueDay() < *progress.nextDueDay) {
       progress.nextDueDay = schedule.DueDay();
     }
+    if (!counted.insert(questions[i]).second) continue;
     progress.recentAnswers += summary.recentAnswers;
     progress.recentFirstTry += summary.recentFirstTry;
   }

@@ -7,7 +7,9 @@
 
 #include "history/history_store.h"
 
-// The answers of each question of a set, in the set's order, oldest first.
+// The answers of each question of a set, oldest first. Identical questions share one
+// identity and so one history: it is held once, where the first of them stands, so that
+// each answer counts once.
 using SetHistory = std::vector<std::vector<TimedAnswer>>;
 
 // Reads them; without a store (no file yet) every question is unanswered. Nothing when
@@ -24,6 +26,8 @@ std::optional<std::vector<QuestionSummary>> ReadSummaries(HistoryStore* store,
 // Which questions are due on the day of now (never answered: due), by FSRS.
 std::vector<bool> DueQuestions(const std::vector<QuestionSummary>& summaries, std::int64_t nowMs);
 
+// Questions are counted as the set holds them, as the drill counts them; answers once
+// each, however many identical questions share them.
 struct SetProgress {
   int questions = 0;
   int answered = 0;  // at least once
@@ -33,7 +37,9 @@ struct SetProgress {
   int recentFirstTry = 0;         // of those, right at the first try
 };
 
-SetProgress ProgressOf(const std::vector<QuestionSummary>& summaries, std::int64_t nowMs);
+// The summaries are ReadSummaries' for these questions.
+SetProgress ProgressOf(std::span<const std::uint64_t> questions,
+                       const std::vector<QuestionSummary>& summaries, std::int64_t nowMs);
 
 // The first-try rate of the set's answers on one day.
 struct DayRate {

@@ -45,6 +45,43 @@ TEST(Fsrs, FirstLapseAndTheForgettingCurve) {
   EXPECT_NEAR(fsrs::Retrievability(10, 10), 0.9, 1e-12);
   EXPECT_NEAR(fsrs::Retrievability(0, 3), 1.0, 1e-12);
   EXPECT_EQ(fsrs::IntervalDays(1e9), 36500);
+  // A second lapse a month later would leave 0.9386 by the forgetting formula; no lapse
+  // leaves more than a same-day one would: 0.40255 / e^(w17 w18) = 0.28595.
+  const fsrs::MemoryState again = fsrs::NextReview(lapse, 30, false);
+  EXPECT_NEAR(again.stability, 0.28595, 5e-5);
+  EXPECT_NEAR(again.difficulty, 8.0828, 5e-5);
+}
+
+// The published reference of the FSRS-5 defaults (ts-fsrs, __tests__/FSRS-5.test.ts, its
+// "memory state" case): Again, then Good on days 0, 0, 1, 4, 12 and 33 leave stability
+// 48.717 and difficulty 7.0866, to four places.
+TEST(Fsrs, MatchesThePublishedMemoryStateOfTheDefaults) {
+  const std::vector<Review> reviews = {{0, false}, {0, true},  {0, true}, {1, true},
+                                       {4, true},  {12, true}, {33, true}};
+  const Schedule schedule = ScheduleOf(reviews);
+  EXPECT_NEAR(schedule.memory.stability, 48.717, 5e-5);
+  EXPECT_NEAR(schedule.memory.difficulty, 7.0866, 5e-5);
+}
+
+// The same file's "ivl_history": Good six times, Again twice, Good five times, each review
+// on the day the one before fell due, gives the intervals 0, 4, 14, 44, 125, 328, 0, 0, 7,
+// 16, 34, 71, 142. A 0 is a step of minutes there, so the next review is on the same day;
+// here a day is the least interval, so those are not compared.
+TEST(Fsrs, MatchesThePublishedIntervalsOfTheDefaults) {
+  const struct {
+    bool pass;
+    int interval;  // 0: a step within the day in the reference
+  } steps[] = {{true, 0},  {true, 4}, {true, 14}, {true, 44}, {true, 125}, {true, 328}, {false, 0},
+               {false, 0}, {true, 7}, {true, 16}, {true, 34}, {true, 71},  {true, 142}};
+  Schedule schedule;
+  int day = 0;
+  for (const auto& step : steps) {
+    schedule = NextSchedule(schedule, {day, step.pass});
+    if (step.interval == 0) continue;
+    SCOPED_TRACE(day);
+    EXPECT_EQ(fsrs::IntervalDays(schedule.memory.stability), step.interval);
+    day = schedule.DueDay();
+  }
 }
 
 TEST(Fsrs, NeverAnsweredIsDueAndAClockSetBackCountsAsTheSameDay) {
@@ -52,6 +89,10 @@ TEST(Fsrs, NeverAnsweredIsDueAndAClockSetBackCountsAsTheSameDay) {
   const std::vector<Review> back = {{10, true}, {8, true}};
   const std::vector<Review> same = {{10, true}, {10, true}};
   EXPECT_DOUBLE_EQ(ScheduleOf(back).memory.stability, ScheduleOf(same).memory.stability);
+  EXPECT_DOUBLE_EQ(ScheduleOf(back).memory.difficulty, ScheduleOf(same).memory.difficulty);
+  // The last review day stays where it was, and with it the day the question is due.
+  EXPECT_EQ(ScheduleOf(back).lastDay, 10);
+  EXPECT_EQ(ScheduleOf(back).DueDay(), ScheduleOf(same).DueDay());
   EXPECT_FALSE(ScheduleOf(back).DueOn(10));
 }
 

@@ -10,8 +10,10 @@
 #include "history/history_store.h"
 #include "history/history_writer.h"
 #include "history/local_day.h"
+#include "history/review_schedule.h"
 #include "history/set_history.h"
 #include "history_db.h"
+#include "time_zone.h"
 
 namespace fs = std::filesystem;
 using Result = HistoryStore::Result;
@@ -79,7 +81,7 @@ TEST_F(HistoryStoreTest, ReadingCreatesNothing) {
   const std::uint64_t questions[] = {1, 2};
   const auto summaries = ReadSummaries(store.get(), questions, 0);
   ASSERT_TRUE(summaries);
-  EXPECT_EQ(ProgressOf(*summaries, 0).dueNow, 2);
+  EXPECT_EQ(ProgressOf(questions, *summaries, 0).dueNow, 2);
 }
 
 TEST_F(HistoryStoreTest, AnEmptyDatabaseIsMigratedAndALaterVersionLeftAlone) {
@@ -151,7 +153,7 @@ TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
   EXPECT_TRUE((*summaries)[0].schedule.answered);
   EXPECT_EQ((*summaries)[0].schedule.lastDay, LocalDay(INT64_MAX));
   EXPECT_EQ((*summaries)[0].recentAnswers, 1);
-  const SetProgress progress = ProgressOf(*summaries, 86400000);
+  const SetProgress progress = ProgressOf(questions, *summaries, 86400000);
   EXPECT_EQ(progress.answered, 1);
   EXPECT_EQ(progress.dueNow, 1);  // question 6, never answered
 
@@ -159,6 +161,108 @@ TEST_F(HistoryStoreTest, RowsAreReadAsUntrustedInput) {
   raw.Run("DROP TABLE answer; CREATE TABLE answer (id INTEGER PRIMARY KEY, question)");
   EXPECT_FALSE(store->Answers(5));
   EXPECT_FALSE(ReadSummaries(store.get(), questions, 0));
+}
+
+// Noon on the learner's clock of a day.
+std::int64_t NoonOf(int day) { return LocalMidnight(day) + 12 * 3600000; }
+
+void ExpectSameSchedule(const Schedule& kept, const Schedule& expected) {
+  EXPECT_EQ(kept.answered, expected.answered);
+  EXPECT_EQ(kept.lastDay, expected.lastDay);
+  EXPECT_DOUBLE_EQ(kept.memory.stability, expected.memory.stability);
+  EXPECT_DOUBLE_EQ(kept.memory.difficulty, expected.memory.difficulty);
+}
+
+// What is due is read from the schedule kept with the latest answer: it must be the one
+// that all the answers make, not one of an earlier answer.
+TEST_F(HistoryStoreTest, TheKeptScheduleIsTheOneAllTheAnswersMake) {
+  const int first = DayOf(2024, 5, 1);
+  const std::vector<Review> reviews = {{first, true}, {first + 3, true}, {first + 15, false}};
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  for (const Review& review : reviews) {
+    ASSERT_EQ(store->Record(Answer(5, NoonOf(review.day), review.pass)), Result::kDone);
+  }
+  const std::uint64_t questions[] = {5};
+  const auto summaries = ReadSummaries(store.get(), questions, NoonOf(first + 15));
+  ASSERT_TRUE(summaries);
+  const auto answers = store->Answers(5);
+  ASSERT_TRUE(answers);
+  std::vector<Review> rebuilt;
+  for (const TimedAnswer& answer : *answers) {
+    rebuilt.push_back({LocalDay(answer.answeredAt), answer.firstTry});
+  }
+  ExpectSameSchedule((*summaries)[0].schedule, ScheduleOf(rebuilt));
+  ExpectSameSchedule((*summaries)[0].schedule, ScheduleOf(reviews));
+}
+
+// Answers given with the clock set back two days, then put right: each counts as given
+// on the last review day, none is lost and the last review day does not move back.
+TEST_F(HistoryStoreTest, AnswersWithTheClockSetBackAreTakenAsOfTheLastReviewDay) {
+  const int day = DayOf(2024, 5, 10);
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  const std::uint64_t questions[] = {5};
+  const struct {
+    std::int64_t at;
+    Review asGiven;
+  } answers[] = {{NoonOf(day), {day, true}},
+                 {NoonOf(day - 2), {day, true}},
+                 {NoonOf(day - 2) + 60000, {day, true}},
+                 {NoonOf(day + 1), {day + 1, true}}};
+  std::vector<Review> reviews;
+  for (const auto& answer : answers) {
+    ASSERT_EQ(store->Record(Answer(5, answer.at)), Result::kDone);
+    reviews.push_back(answer.asGiven);
+    const auto summaries = ReadSummaries(store.get(), questions, answer.at);
+    ASSERT_TRUE(summaries);
+    SCOPED_TRACE(reviews.size());
+    ExpectSameSchedule((*summaries)[0].schedule, ScheduleOf(reviews));
+  }
+}
+
+// Identical questions share one identity and one history: each answer counts once.
+TEST_F(HistoryStoreTest, AnswersOfIdenticalQuestionsCountOnce) {
+  const std::int64_t now = NoonOf(DayOf(2024, 5, 10));
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  // A set of five questions: 7 four times over, then 8; 7 missed once at the first try.
+  const std::uint64_t questions[] = {7, 7, 7, 7, 8};
+  ASSERT_EQ(store->Record(Answer(7, now - 5000, false)), Result::kDone);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(store->Record(Answer(7, now - 4000 + i)), Result::kDone);
+  ASSERT_EQ(store->Record(Answer(8, now - 1000)), Result::kDone);
+
+  const auto summaries = ReadSummaries(store.get(), questions, now);
+  ASSERT_TRUE(summaries);
+  const SetProgress progress = ProgressOf(questions, *summaries, now);
+  EXPECT_EQ(progress.questions, 5);  // as the drill counts them
+  EXPECT_EQ(progress.answered, 5);
+  EXPECT_EQ(progress.dueNow, 0);
+  EXPECT_EQ(progress.recentAnswers, 6);
+  EXPECT_EQ(progress.recentFirstTry, 5);
+
+  const auto history = ReadSetHistory(store.get(), questions);
+  ASSERT_TRUE(history);
+  const DayRate today = RatesByDay(*history, now, 30).back();
+  EXPECT_EQ(today.answers, 6);
+  EXPECT_EQ(today.firstTry, 5);
+}
+
+// The last 7 days begin at a local midnight that may have another offset from UTC than
+// now: an answer in the hour between the two midnights is eight days old.
+TEST_F(HistoryStoreTest, TheLastSevenDaysReachBackAcrossAChangeToSummerTime) {
+  const InTimeZone zone(kNewYork);
+  const std::int64_t now = UtcMs(2024, 3, 12, 16);  // 12:00 EDT; 03-06 began in EST
+  std::unique_ptr<HistoryStore> store;
+  ASSERT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDone);
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 6, 4, 30))), Result::kDone);   // 03-05
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 6, 5, 30))), Result::kDone);   // 03-06
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 13, 3, 30))), Result::kDone);  // 03-12
+  ASSERT_EQ(store->Record(Answer(5, UtcMs(2024, 3, 13, 4, 30))), Result::kDone);  // 03-13
+  const std::uint64_t questions[] = {5};
+  const auto summaries = ReadSummaries(store.get(), questions, now);
+  ASSERT_TRUE(summaries);
+  EXPECT_EQ((*summaries)[0].recentAnswers, 2);
 }
 
 TEST_F(HistoryStoreTest, ADamagedFileIsMovedAsideOnceAndANewOneStarted) {

@@ -2,12 +2,16 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTableWidget>
 #include <QWidget>
 
 #include "app/progress_command.h"
+#include "app/rate_chart.h"
 #include "app/results_window.h"
 #include "history/answer_recorder.h"
 #include "history/history_writer.h"
@@ -112,6 +116,76 @@ TEST_F(HistoryUiTest, ResultsThenRestartThenReviewOfWhatIsDue) {
   ASSERT_NE(Frame()->History().Results(), nullptr);
   EXPECT_EQ(Frame()->History().Results()->Table()->rowCount(), 1);
   EXPECT_FALSE(Frame()->History().Results()->DrillMissedButton()->isEnabled());
+}
+
+// Identical questions share one history: each answer is counted once, in the results'
+// chart as in --progress, while the questions are counted as the set holds them.
+TEST_F(HistoryUiTest, IdenticalQuestionsCountEachAnswerOnce) {
+  const QString set = Write("set.txt",
+                            "<<## Top ##>>\nTitle\nset\n"
+                            "A __\n#$x#y\n1\n"
+                            "A __\n#$x#y\n1\n"
+                            "C __\n#$s#t\n1\n");
+  ASSERT_TRUE(Start({set}));
+  DrillWithOneMiss();  // A wrong, A, C, then A right: 3 of 4 answers right at the first try
+  ResultsWindow* results = Frame()->History().Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->Table()->rowCount(), 3);
+  auto* view = qobject_cast<QChartView*>(results->Chart());
+  ASSERT_NE(view, nullptr);
+  const auto points = view->chart()->series();
+  ASSERT_FALSE(points.empty());
+  auto* scatter = qobject_cast<QScatterSeries*>(points.back());
+  ASSERT_NE(scatter, nullptr);
+  ASSERT_EQ(scatter->count(), 1);
+  EXPECT_DOUBLE_EQ(scatter->at(0).y(), 75.0);
+
+  QString out, err;
+  QTextStream outStream(&out), errStream(&err);
+  EXPECT_EQ(RunProgress({set}, outStream, errStream), 0);
+  const CalendarDate tomorrow = DateOfDay(LocalDay(NowMilliseconds()) + 1);
+  EXPECT_EQ(out, set + Utf8(": 3 問、解答済み 3 問、復習 0 問、次回 ") +
+                     QStringLiteral("%1-%2-%3")
+                         .arg(tomorrow.year)
+                         .arg(tomorrow.month, 2, 10, QLatin1Char('0'))
+                         .arg(tomorrow.day, 2, 10, QLatin1Char('0')) +
+                     Utf8("、7 日間の初回正答率 75% (3/4)\n"));
+}
+
+// Points in the plot's corners, 0 % on the first day and 100 % today, as after a first
+// drill, are drawn whole, with the date under today's point.
+TEST_F(HistoryUiTest, EveryPointOfTheChartIsWhole) {
+  const int today = LocalDay(NowMilliseconds());
+  std::vector<DayRate> rates;
+  for (int day = today - 29; day <= today; ++day) rates.push_back({day, 0, 0});
+  rates.front() = {today - 29, 2, 0};
+  rates[14] = {today - 15, 4, 2};
+  rates.back() = {today, 5, 5};
+  QWidget window;
+  QWidget* chart = MakeRateChart(rates, Utf8(kRateChartTitle), &window);
+  auto* view = qobject_cast<QChartView*>(chart);
+  ASSERT_NE(view, nullptr);
+  view->resize(620, 220);
+  window.show();
+  QCoreApplication::processEvents();
+
+  QChart* plot = view->chart();
+  const QRectF area = plot->plotArea();
+  ASSERT_FALSE(area.isEmpty());
+  auto* points = qobject_cast<QScatterSeries*>(plot->series().back());
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->count(), 3);
+  const qreal radius = points->markerSize() / 2 + points->pen().widthF();
+  for (const QPointF& point : points->points()) {
+    const QPointF at = plot->mapToPosition(point, points);
+    EXPECT_TRUE(area.contains(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius)))
+        << point.x() << " " << point.y() << " at " << at.x() << "," << at.y();
+  }
+  auto* days = qobject_cast<QCategoryAxis*>(plot->axes(Qt::Horizontal).front());
+  ASSERT_NE(days, nullptr);
+  const CalendarDate date = DateOfDay(today);
+  EXPECT_EQ(days->categoriesLabels().back(), QStringLiteral("%1/%2").arg(date.month).arg(date.day));
+  EXPECT_EQ(days->endValue(days->categoriesLabels().back()), today);
 }
 
 TEST_F(HistoryUiTest, TheMissedQuestionsAgainByTheSameRules) {
