@@ -87,7 +87,7 @@ inline const char* Message(Finding::Kind kind) {
                                "そのまま表示されます");
     case Kind::kBlankInReading:
       return QT_TRANSLATE_NOOP("rendo",
-                               "ふりがなか、ふりがなを付ける文字に解答箇所 \" __\" があります。"
+                               "ふりがなに解答箇所 \" __\" があります。"
                                "解答箇所が見えるよう、そのまま表示されます");
     case Kind::kMissingMedia:
       return QT_TRANSLATE_NOOP("rendo", "ファイル %1 がありません");

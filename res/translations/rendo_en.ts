@@ -402,8 +402,8 @@ Actual Size</translation>
         <translation>&quot;《&quot; follows &quot;｜&quot; at once: there is no text for the reading. It is shown as written</translation>
     </message>
     <message>
-        <source>ふりがなか、ふりがなを付ける文字に解答箇所 &quot; __&quot; があります。解答箇所が見えるよう、そのまま表示されます</source>
-        <translation>A blank &quot; __&quot; is in a reading or in the text it stands over. It is shown as written, so that the blank stays visible</translation>
+        <source>ふりがなに解答箇所 &quot; __&quot; があります。解答箇所が見えるよう、そのまま表示されます</source>
+        <translation>A blank &quot; __&quot; is in a reading. It is shown as written, so that the blank stays visible</translation>
     </message>
     <message>
         <source>UTF-16 で保存されているため、問題ファイルとして読めません。UTF-8 か Shift-JIS (CP932) で保存してください</source>
