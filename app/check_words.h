@@ -19,7 +19,8 @@ inline const char* Message(Finding::Kind kind) {
     case Kind::kNotInCp932:
       return QT_TRANSLATE_NOOP("rendo", "%1は Shift-JIS で表せないため、このファイルは読めません");
     case Kind::kNotUtf8:
-      return QT_TRANSLATE_NOOP("rendo", "UTF-8 として正しくないため、このファイルは読めません");
+      return QT_TRANSLATE_NOOP(
+          "rendo", "%1 バイト目 (0x%2) が UTF-8 として正しくないため、このファイルは読めません");
     case Kind::kNoStartMarker:
       return QT_TRANSLATE_NOOP(
           "rendo", "1 行目が \"<<## Top ##>>\" ではなく \"%1\" です。問題ファイルとして読めません");

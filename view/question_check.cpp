@@ -64,9 +64,13 @@ class FileChecker {
   std::vector<Finding> Check() {
     // A file that cannot be turned into CP932 is not read at all.
     for (const utf8::Fault& fault : file_.faults) {
-      const bool inCp932 = fault.kind == utf8::Fault::Kind::kNotInCp932;
-      Add(fault.line, inCp932 ? Kind::kNotInCp932 : Kind::kNotUtf8).a =
-          static_cast<int>(fault.character);
+      if (fault.kind == utf8::Fault::Kind::kNotInCp932) {
+        Add(fault.line, Kind::kNotInCp932).a = static_cast<int>(fault.character);
+        continue;
+      }
+      Finding& finding = Add(fault.line, Kind::kNotUtf8);
+      finding.a = fault.column;
+      finding.b = fault.byte;
     }
     if (!file_.faults.empty()) return findings_;
     if (HasUtf16ByteOrderMark(bytes_)) {

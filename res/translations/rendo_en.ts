@@ -414,8 +414,8 @@ Actual Size</translation>
         <translation>%1 cannot be written in Shift-JIS, so the file cannot be read</translation>
     </message>
     <message>
-        <source>UTF-8 として正しくないため、このファイルは読めません</source>
-        <translation>This is not valid UTF-8, so the file cannot be read</translation>
+        <source>%1 バイト目 (0x%2) が UTF-8 として正しくないため、このファイルは読めません</source>
+        <translation>Byte %1 (0x%2) is not valid UTF-8, so the file cannot be read</translation>
     </message>
     <message>
         <source>%1 として読みました</source>
@@ -430,8 +430,8 @@ Actual Size</translation>
         <translation>%2 on line %1 cannot be written in Shift-JIS, so this file cannot be read.</translation>
     </message>
     <message>
-        <source>%1 行目は UTF-8 として正しくないため、このファイルは読めません</source>
-        <translation>Line %1 is not valid UTF-8, so this file cannot be read.</translation>
+        <source>%1 行目の %2 バイト目 (0x%3) が UTF-8 として正しくないため、このファイルは読めません</source>
+        <translation>Byte %2 (0x%3) of line %1 is not valid UTF-8, so this file cannot be read.</translation>
     </message>
     <message>
         <source>ほかに %1 件あります (この行から後の分は表示していません)</source>
