@@ -64,6 +64,9 @@ inline const char* Message(Finding::Kind kind) {
     case Kind::kUnderscoresLeft:
       return QT_TRANSLATE_NOOP(
           "rendo", "解答箇所のアンダーバー %1 個のうち %2 個が、答えを入れた後も残ります");
+    case Kind::kNulByte:
+      return QT_TRANSLATE_NOOP(
+          "rendo", "NUL バイト (0x00) があります。文字ではないため、正しく表示されません");
     case Kind::kReadingUnclosed:
       return QT_TRANSLATE_NOOP(
           "rendo",

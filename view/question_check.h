@@ -40,6 +40,7 @@ struct Finding {
     kTenByteLastChoice,  // text: the field
     kBadGrid,            // text: the grid's ten bytes
     kUnderscoresLeft,    // a: underscores, b: those left after the filling
+    kNulByte,
     kReadingUnclosed,
     kReadingEmpty,
     kReadingWithoutBase,

@@ -272,6 +272,10 @@ Toggle Furigana</translation>
         <translation>%2 of the blank&apos;s %1 underscores are left after the answer is filled in</translation>
     </message>
     <message>
+        <source>NUL バイト (0x00) があります。文字ではないため、正しく表示されません</source>
+        <translation>There is a NUL byte (0x00). It is no character, so it is not shown as one</translation>
+    </message>
+    <message>
         <source>ふりがなの &quot;《&quot; が同じ行の &quot;》&quot; で閉じられていません。そのまま表示されます</source>
         <translation>The reading&apos;s &quot;《&quot; is not closed by &quot;》&quot; on the same line. It is shown as written</translation>
     </message>
