@@ -195,6 +195,11 @@ const DamagedCase kDamagedCases[] = {
     {"CP932 two-byte sequences", "\x8c\xc2\x82\xdc\x82\xc5\x82\xc5\x81\x41", {}},
     {"CP932 longer sequences", "\x82\xb3\x82\xf1\x82\xac\x82\xe5\x82\xa4\x82\xdf", {}},
     {"CP932 after UTF-8", kSet + "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8", {}},
+    // CP932 whose bytes happen to be UTF-8 (あああ), kept CP932 by a comment of kana,
+    // / あいうえお.
+    {"CP932 kept by a comment of kana",
+     "\xe3\x81\x82\xe3\x81\x82\xe3\x81\x82\n/ \x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8",
+     {}},
     {"two-byte UTF-8 does not count", "\xc3\xa9\xc3\xa9\xc3\xa9\xe9", {}},
 };
 
