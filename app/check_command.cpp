@@ -67,6 +67,10 @@ QString Describe(const Finding& finding) {
     case Kind::kNotInCp932:
       described = message.arg(NamedCharacter(static_cast<char32_t>(finding.a)));
       break;
+    case Kind::kNotUtf8:
+      described =
+          message.arg(QString::number(finding.a), ByteValue(static_cast<unsigned char>(finding.b)));
+      break;
     case Kind::kAnswerCount:
     case Kind::kUnderscoresLeft:
       described = message.arg(QString::number(finding.a), QString::number(finding.b));

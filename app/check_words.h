@@ -19,7 +19,8 @@ inline const char* Message(Finding::Kind kind) {
     case Kind::kNotInCp932:
       return QT_TRANSLATE_NOOP("rendo", "%1は Shift-JIS で表せないため、このファイルは読めません");
     case Kind::kNotUtf8:
-      return QT_TRANSLATE_NOOP("rendo", "UTF-8 として正しくないため、このファイルは読めません");
+      return QT_TRANSLATE_NOOP(
+          "rendo", "%1 バイト目 (0x%2) が UTF-8 として正しくないため、このファイルは読めません");
     case Kind::kNoStartMarker:
       return QT_TRANSLATE_NOOP(
           "rendo", "1 行目が \"<<## Top ##>>\" ではなく \"%1\" です。問題ファイルとして読めません");
@@ -63,6 +64,9 @@ inline const char* Message(Finding::Kind kind) {
     case Kind::kUnderscoresLeft:
       return QT_TRANSLATE_NOOP(
           "rendo", "解答箇所のアンダーバー %1 個のうち %2 個が、答えを入れた後も残ります");
+    case Kind::kNulByte:
+      return QT_TRANSLATE_NOOP(
+          "rendo", "NUL バイト (0x00) があります。文字ではないため、正しく表示されません");
     case Kind::kReadingUnclosed:
       return QT_TRANSLATE_NOOP(
           "rendo",
@@ -87,7 +91,7 @@ inline const char* Message(Finding::Kind kind) {
                                "そのまま表示されます");
     case Kind::kBlankInReading:
       return QT_TRANSLATE_NOOP("rendo",
-                               "ふりがなか、ふりがなを付ける文字に解答箇所 \" __\" があります。"
+                               "ふりがなに解答箇所 \" __\" があります。"
                                "解答箇所が見えるよう、そのまま表示されます");
     case Kind::kMissingMedia:
       return QT_TRANSLATE_NOOP("rendo", "ファイル %1 がありません");

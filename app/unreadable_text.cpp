@@ -12,9 +12,13 @@ QString NamedCharacter(char32_t character) {
            QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0'));
 }
 
+QString ByteValue(unsigned char byte) {
+  return QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+}
+
 QString UnreadableTextMessage(const utf8::Fault& fault) {
   if (fault.kind == utf8::Fault::Kind::kNotUtf8) {
-    return Tr(ui_words::kNotUtf8).arg(fault.line);
+    return Tr(ui_words::kNotUtf8).arg(fault.line).arg(fault.column).arg(ByteValue(fault.byte));
   }
   return Tr(ui_words::kNotInCp932).arg(fault.line).arg(NamedCharacter(fault.character));
 }

@@ -8,5 +8,8 @@
 // that shows as nothing can be found too; a control or format character by its code alone.
 QString NamedCharacter(char32_t character);
 
+// A byte as the messages show it after "0x": two hexadecimal digits, E9.
+QString ByteValue(unsigned char byte);
+
 // Why a question file saved as UTF-8 cannot be read, with the line where it shows.
 QString UnreadableTextMessage(const utf8::Fault& fault);

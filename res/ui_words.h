@@ -164,8 +164,10 @@ inline constexpr char kCannotPrint[] = QT_TRANSLATE_NOOP("rendo", "%1 に印刷�
 inline constexpr char kNamedCharacter[] = QT_TRANSLATE_NOOP("rendo", "「%1」(U+%2)");
 inline constexpr char kNotInCp932[] =
     QT_TRANSLATE_NOOP("rendo", "%1 行目の%2は Shift-JIS で表せないため、このファイルは読めません");
-inline constexpr char kNotUtf8[] =
-    QT_TRANSLATE_NOOP("rendo", "%1 行目は UTF-8 として正しくないため、このファイルは読めません");
+// A question file whose bytes stop being UTF-8: %1 the line, %2 the byte in it, %3 its value.
+inline constexpr char kNotUtf8[] = QT_TRANSLATE_NOOP(
+    "rendo",
+    "%1 行目の %2 バイト目 (0x%3) が UTF-8 として正しくないため、このファイルは読めません");
 inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書き込めません: %2");
 
 // The command line's own reports, for the terminal; its usage line is the same in every

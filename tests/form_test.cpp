@@ -15,6 +15,7 @@
 #include "text/qt_cp932.h"
 #include "ui_test_support.h"
 #include "view/form_template.h"
+#include "view/qt_announcer.h"
 #include "view/qt_ruby_text_edit.h"
 
 namespace {
@@ -178,6 +179,39 @@ TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
   Frame()->close();
   ASSERT_TRUE(Start());
   EXPECT_FALSE(Frame()->Action(ui_words::ID_VIEW_READINGS)->isChecked());
+}
+
+// ｜ __《とうきょう》: the learner reads the reading over the blank and picks its kanji;
+// the reading then stands over the choice, and the screen reader says 空欄 with it.
+TEST_F(FormTest, ABlankCarriesItsReadingBeforeAndAfterItIsFilled) {
+  const std::string reading = "\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4";  // とうきょう
+  const std::string tokyo = "\x93\x8c\x8b\x9e";                            // 東京
+  ASSERT_TRUE(Start({Write("set.txt", "<<## Top ##>>\nT\nset\n\x81\x62 __\x81\x73" + reading +
+                                          "\x81\x74\n#$" + tokyo + "#x\n1\n")}));
+  QCoreApplication::processEvents();  // what is said is said at the loop's next turn
+  auto* edit = qobject_cast<RubyTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT));
+  QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(edit)->textInterface();
+  const auto expectReadingOver = [&](const char* base) {
+    QString over;  // a reading narrower than its base is drawn spread, in pieces
+    for (const RubyTextEdit::ShownReading& piece : edit->ShownReadings()) {
+      over += piece.text;
+      EXPECT_LE(piece.reading.bottom(), piece.base.top()) << base;
+    }
+    EXPECT_EQ(over, QString::fromUtf8("とうきょう")) << base;
+    EXPECT_EQ(edit->toPlainText(), QString::fromUtf8(base) + QLatin1Char('\n'));
+    EXPECT_EQ(spoken->text(0, spoken->characterCount()),
+              QString::fromUtf8(base) + QString::fromUtf8("（とうきょう）\n"));
+  };
+  expectReadingOver(" __");
+  QStringList said;
+  for (const Announcement* announcement : Frame()->Form().findChildren<Announcement*>()) {
+    said << announcement->accessibleName();
+  }
+  EXPECT_TRUE(said.join(QLatin1Char('|')).contains(QString::fromUtf8("[1] 空欄（とうきょう）")))
+      << said.join(QLatin1Char('|')).toStdString();
+
+  QTest::mouseClick(Button(1), Qt::LeftButton);  // 東京, in file order
+  expectReadingOver(" 東京");
 }
 
 // The question text read as a screen reader reviews it: every character where it is drawn,

@@ -44,10 +44,12 @@ TEST(RubyTest, BasesAndReadings) {
       {kIkkagetsu + kOpen + "x" + kClose, kIkkagetsu + "<x>"},      // ヶ in a base
       {kTokyo + kOpen + "x" + kClose + kTo + kOpen + "y" + kClose,  // two in a row
        kTokyo + "<x>|" + kTo + "<y>"},
-      // A blank in a reading or as its base makes none: it stays as written, and fillable.
-      {"a" + kBar + " __" + kOpen + "x" + kClose, "a" + kBar + " __" + kOpen + "x" + kClose},
-      {kTokyo + kOpen + " __" + kClose, kTokyo + kOpen + " __" + kClose},
+      // A blank carries its reading before and after it is filled, alone or with kanji.
+      {"a" + kBar + " __" + kOpen + "x" + kClose, "a| __<x>"},
       {"a" + kBar + " " + kTokyo + kOpen + "x" + kClose, "a| " + kTokyo + "<x>"},
+      {kBar + kTo + " __" + kOpen + "x" + kClose, kTo + " __<x>"},
+      // A blank in a reading makes none: it stays as written, and fillable.
+      {kTokyo + kOpen + " __" + kClose, kTokyo + kOpen + " __" + kClose},
       // No reading: after kana, unclosed on its line, empty; a bar that starts none.
       {kKa + kOpen + "x" + kClose, kKa + kOpen + "x" + kClose},
       {kTokyo + kOpen + "x\r\n" + kClose, kTokyo + kOpen + "x\r\n" + kClose},
@@ -86,7 +88,9 @@ TEST(RubyTest, FaultsForTheChecker) {
       {kTokyo + kOpen + "a" + kOpen + "b" + kClose + kClose, {{Kind::kNested, 4}}},
       {kBar + kOpen + "x" + kClose + kTokyo + kOpen + "y" + kClose, {{Kind::kBarNoBase, 2}}},
       {kTokyo + kOpen + " __" + kClose, {{Kind::kBlank, 4}}},
-      {kBar + " __" + kOpen + "x" + kClose, {{Kind::kBlank, 5}}},
+      {kTokyo + kOpen + "x __" + kClose, {{Kind::kBlank, 4}}},
+      {kBar + " __" + kOpen + "x" + kClose, {}},
+      {kBar + kTo + " __" + kOpen + "x" + kClose, {}},
       // One unclosed mark after another: each is told, and the scan stays linear.
       {kTokyo + kOpen + kOpen + "x", {{Kind::kUnclosed, 4}, {Kind::kUnclosed, 6}}},
   };

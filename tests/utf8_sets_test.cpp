@@ -1,5 +1,6 @@
 // Question sets saved as UTF-8 against the same sets saved as Shift-JIS.
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/worksheet_command.h"
@@ -202,6 +203,44 @@ TEST_F(Utf8SetsTest, TheWindowOpensUtf8SetsAndRefusesWhatShiftJisCannotHold) {
     Frame()->Action(ui_words::ID_FILE_OPEN)->trigger();
     EXPECT_EQ(Frame()->Document().m_strMediaPrefix, ToCp932(U("絵/かな"))) << form.name;
     EXPECT_TRUE(Frame()->View().m_pPictureBits.has_value()) << form.name;
+  }
+}
+
+// The sample's UTF-8 twin with one byte in its comment line that is no UTF-8 is a damaged
+// UTF-8 file, not Shift-JIS: the window refuses it with the line and the byte, and keeps
+// the set it shows. The sample in Shift-JIS, whose bytes form a few UTF-8 sequences by
+// chance, stays Shift-JIS.
+TEST_F(Utf8SetsTest, AStrayByteInAUtf8SetIsRefusedWhereItBreaks) {
+  const QuestionFile sample = ReadQuestionFile(RENDO_SAMPLES "/lesson1.txt", 1);
+  EXPECT_EQ(sample.encoding, Encoding::kCp932);
+  EXPECT_TRUE(sample.faults.empty());
+  ASSERT_TRUE(Start({QStringLiteral(RENDO_SAMPLES "/lesson1.txt")}));
+  const std::string twin = ReadFile(RENDO_SAMPLES "/lesson1-utf8.txt");
+  const std::size_t comment = twin.find("\n/ ") + 3;  // line 4, after its "/ "
+  ASSERT_EQ(std::count(twin.begin(), twin.begin() + static_cast<std::ptrdiff_t>(comment), '\n'), 3);
+  const struct {
+    std::string bytes;
+    const char* said;
+  } strays[] = {
+      {"caf\xe9", "4 行目の 6 バイト目 (0xE9)"},   // Latin-1 é
+      {"\xc0\xaf", "4 行目の 3 バイト目 (0xC0)"},  // an overlong /
+      {"\xe0\x80\xaf", "4 行目の 3 バイト目 (0xE0)"},
+      {"\xed\xa0\x80", "4 行目の 3 バイト目 (0xED)"},  // a surrogate
+  };
+  for (const auto& stray : strays) {
+    const std::string damaged = twin.substr(0, comment) + stray.bytes + twin.substr(comment);
+    const QuestionFile file = QuestionFileOf(damaged, 1);
+    EXPECT_EQ(file.encoding, Encoding::kUtf8) << stray.said;
+    ASSERT_EQ(file.faults.size(), 1u) << stray.said;
+    EXPECT_EQ(file.faults[0].kind, utf8::Fault::Kind::kNotUtf8) << stray.said;
+    box.shownUtf8.clear();
+    dialogs.nextOpen = Write("damaged.txt", damaged);
+    Frame()->Action(ui_words::ID_FILE_OPEN)->trigger();
+    EXPECT_EQ(box.shownUtf8,
+              std::vector<std::string>{std::string(stray.said) + " が UTF-8 として正しくないため、"
+                                                                 "このファイルは読めません"});
+    EXPECT_EQ(Frame()->Document().m_nCount, 14);
+    EXPECT_EQ(Frame()->Form().GetText(IDC_TITLE), ToCp932(U("はじめての日本語")));
   }
 }
 

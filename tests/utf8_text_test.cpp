@@ -6,6 +6,16 @@
 #include <string>
 #include <vector>
 
+namespace utf8 {
+
+void PrintTo(const Fault& f, std::ostream* os) {
+  *os << "[" << static_cast<int>(f.kind) << " line " << f.line << " U+" << std::hex
+      << static_cast<unsigned>(f.character) << " byte " << f.column << ": 0x"
+      << static_cast<unsigned>(f.byte) << std::dec << "]";
+}
+
+}  // namespace utf8
+
 namespace {
 
 using namespace std::string_literals;
@@ -51,6 +61,15 @@ const RuleCase kRuleCases[] = {
     {"CP932 that happens to be UTF-8", "\xe3\x81\x82", Encoding::kUtf8},
 };
 
+// A case's name as a test's: letters and digits, the rest as _.
+const auto CaseName = [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+};
+
 class RuleTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(RuleTest, DecidesOncePerFile) {
@@ -63,13 +82,7 @@ TEST_P(RuleTest, DecidesOncePerFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RuleTest, testing::ValuesIn(kRuleCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, RuleTest, testing::ValuesIn(kRuleCases), CaseName);
 
 struct Converted {
   std::string bytes;
@@ -79,10 +92,7 @@ struct Converted {
 
 void PrintTo(const Converted& c, std::ostream* os) {
   *os << testing::PrintToString(c.bytes);
-  for (const Fault& f : c.faults) {
-    *os << " [" << static_cast<int>(f.kind) << " line " << f.line << " U+" << std::hex
-        << static_cast<unsigned>(f.character) << std::dec << "]";
-  }
+  for (const Fault& f : c.faults) *os << " " << testing::PrintToString(f);
 }
 
 Converted Convert(std::string bytes, std::size_t maxFaults = 100) {
@@ -133,9 +143,77 @@ TEST(ToCp932Test, CharactersOutsideCp932AreFaultsWithTheirLines) {
             (std::vector<Fault>{NotInCp932(2, U'\U0001F600'), NotInCp932(3, U'\U0001F600')}));
 }
 
+Fault NotUtf8(int line, int column, unsigned char byte) {
+  return {Fault::Kind::kNotUtf8, line, 0, column, byte};
+}
+
 TEST(ToCp932Test, BytesAfterAByteOrderMarkThatAreNotUtf8StopTheTurning) {
   EXPECT_EQ(Convert("\xef\xbb\xbf<<## Top ##>>\nT\n\x82\xa0\n\xf0\x9f\x98\x80").faults,
-            (std::vector<Fault>{{Fault::Kind::kNotUtf8, 3, 0}}));
+            (std::vector<Fault>{NotUtf8(3, 1, 0x82)}));
+  // The mark is no byte of the first line.
+  EXPECT_EQ(Convert("\xef\xbb\xbf"
+                    "ab\xe9")
+                .faults,
+            (std::vector<Fault>{NotUtf8(1, 3, 0xe9)}));
 }
+
+// UTF-8 that breaks somewhere is still UTF-8 when its sequences of three or four bytes
+// outnumber the bytes that belong to none: it is refused at the first byte that breaks.
+// CP932 text makes sequences by chance, mostly of two bytes, and stays CP932.
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  std::vector<Fault> faults;  // none: CP932, its bytes as they were
+};
+
+const std::string kSet =
+    "<<## Top ##>>\n\xe3\x81\xaf\xe3\x81\x98\xe3\x82\x81\xe3\x81\xa6\nP\n";  // はじめて
+
+const DamagedCase kDamagedCases[] = {
+    {"Latin-1 byte in a comment", kSet + "/ caf\xe9\n\xe6\x9c\xac __\n", {NotUtf8(4, 6, 0xe9)}},
+    {"overlong two bytes", kSet + "/ \xc0\xaf\n", {NotUtf8(4, 3, 0xc0)}},
+    {"overlong three bytes", kSet + "/ \xe0\x80\xaf\n", {NotUtf8(4, 3, 0xe0)}},
+    {"surrogate", kSet + "/ \xed\xa0\x80\n", {NotUtf8(4, 3, 0xed)}},
+    {"past U+10FFFF", kSet + "\xe6\x9c\xac __\n/ \xf4\x90\x80\x80", {NotUtf8(5, 3, 0xf4)}},
+    {"cut short at the end", kSet + "\xe3\x81", {NotUtf8(4, 1, 0xe3)}},
+    {"lines that end in CR LF and a lone CR",
+     "\xe3\x81\x82\r\n\xe3\x81\x82\r\xe3\x81\x82 \x80",
+     {NotUtf8(3, 5, 0x80)}},
+    {"after a character CP932 lacks",
+     kSet + "\xf0\x9f\x98\x80\n\xe9",
+     {NotInCp932(4, U'\U0001F600'), NotUtf8(5, 1, 0xe9)}},
+    {"broken before the UTF-8 that outnumbers it", "\xe9\n" + kSet, {NotUtf8(1, 1, 0xe9)}},
+    // Two sequences against one byte is UTF-8; one against one is not.
+    {"two against one", "\xe3\x81\x82\xe3\x81\x82\xe9", {NotUtf8(1, 7, 0xe9)}},
+    {"one against one", "\xe3\x81\x82\xe9", {}},
+    // Bytes that break come first; the sequences after them still tip it.
+    {"two bytes, then three sequences",
+     "\xe9\xe9\xe3\x81\x82\xe3\x81\x82\xe3\x81\x82",
+     {NotUtf8(1, 1, 0xe9)}},
+    // CP932: 個までで、 is four two-byte sequences and one byte; さんぎょうめ holds a
+    // three-byte and a four-byte sequence.
+    {"CP932 two-byte sequences", "\x8c\xc2\x82\xdc\x82\xc5\x82\xc5\x81\x41", {}},
+    {"CP932 longer sequences", "\x82\xb3\x82\xf1\x82\xac\x82\xe5\x82\xa4\x82\xdf", {}},
+    {"CP932 after UTF-8", kSet + "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8", {}},
+    // CP932 whose bytes happen to be UTF-8 (あああ), kept CP932 by a comment of kana,
+    // / あいうえお.
+    {"CP932 kept by a comment of kana",
+     "\xe3\x81\x82\xe3\x81\x82\xe3\x81\x82\n/ \x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8",
+     {}},
+    {"two-byte UTF-8 does not count", "\xc3\xa9\xc3\xa9\xc3\xa9\xe9", {}},
+};
+
+class DamagedTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedTest, IsRefusedWhereItBreaks) {
+  std::string bytes = GetParam().bytes;
+  const std::string before = bytes;
+  const utf8::Turned turned = utf8::ToCp932(bytes, 100);
+  EXPECT_EQ(turned.faults, GetParam().faults);
+  EXPECT_EQ(turned.encoding, GetParam().faults.empty() ? Encoding::kCp932 : Encoding::kUtf8);
+  EXPECT_EQ(bytes, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedTest, testing::ValuesIn(kDamagedCases), CaseName);
 
 }  // namespace

@@ -78,8 +78,7 @@ class Scanner {
       AddFault(Fault::Kind::kEmpty, open);
     } else if (base == open) {
       AddFault(bar != cp932::npos ? Fault::Kind::kBarNoBase : Fault::Kind::kNoBase, open);
-    } else if (cp932::Find(reading, kBlank) != cp932::npos ||
-               cp932::Find(baseText, kBlank) != cp932::npos) {
+    } else if (cp932::Find(reading, kBlank) != cp932::npos) {
       AddFault(Fault::Kind::kBlank, open);
     } else {
       AddPlain(bar != cp932::npos ? bar : base);

@@ -31,7 +31,7 @@ struct Fault {
     kLoneClose,  // a "》" that closes nothing
     kNested,     // a "《" inside a reading
     kBarNoBase,  // "｜《", with nothing between
-    kBlank,      // a blank " __" in a reading or its base
+    kBlank,      // a blank " __" in a reading
   };
   Kind kind;
   std::size_t position;  // of the mark in the source
@@ -40,12 +40,13 @@ struct Fault {
 // The pieces of text. A reading's base is the text after the nearest "｜" before it on
 // its line (when that comes after the previous reading and no "《" came between), or else
 // the run of kanji just before "《". Marks that make no reading stay in the plain text, and
-// so does a reading that holds or stands over a blank, so that the blank stays fillable.
+// so does a reading that holds a blank, so that the blank stays fillable. A base may be or
+// hold a blank: its reading stands over the blank, then over the choice that fills it.
 std::vector<Run> Split(std::string_view text);
 
 // The marks that make no reading: a "《" without "》" on its line, an empty reading, a
 // reading with no base, a "｜" that starts no reading, a "》" that closes nothing, a "《"
-// inside a reading, "｜《", a blank in a reading or its base.
+// inside a reading, "｜《", a blank in a reading.
 std::vector<Fault> Faults(std::string_view text);
 
 // The text as drawn without its readings: plain pieces and bases.

@@ -48,24 +48,33 @@ inline std::size_t Decode(const unsigned char* p, std::size_t left, char32_t& ch
   return 0;
 }
 
-// Counts lines as the line reader ends them: at LF, CR LF or a lone CR.
+// Counts lines as the line reader ends them: at LF, CR LF or a lone CR; positions are the
+// file's own.
 class LineCounter {
  public:
-  explicit LineCounter(const unsigned char* text) : text_(text) {}
+  LineCounter(const unsigned char* bytes, std::size_t begin)
+      : bytes_(bytes), counted_(begin), lineStart_(begin) {}
   // The line of position, which is not before the one asked last.
   int LineAt(std::size_t position) {
     for (; counted_ < position; ++counted_) {
-      const unsigned char c = text_[counted_];
-      if (c == '\n' || (c == '\r' && (counted_ + 1 == position || text_[counted_ + 1] != '\n'))) {
+      const unsigned char c = bytes_[counted_];
+      if (c == '\n' || (c == '\r' && bytes_[counted_ + 1] != '\n')) {
         ++line_;
+        lineStart_ = counted_ + 1;
       }
     }
     return line_;
   }
+  // The byte of position in its line, counted from 1.
+  int ColumnAt(std::size_t position) {
+    LineAt(position);
+    return static_cast<int>(position - lineStart_ + 1);
+  }
 
  private:
-  const unsigned char* text_;
-  std::size_t counted_ = 0;
+  const unsigned char* bytes_;
+  std::size_t counted_;
+  std::size_t lineStart_;
   int line_ = 1;
 };
 
@@ -79,6 +88,34 @@ std::size_t EndOfAscii(const unsigned char* p, std::size_t from, std::size_t siz
   while (from + 8 <= size && AsciiWord(p + from)) from += 8;
   while (from < size && p[from] < 0x80) ++from;
   return from;
+}
+
+// Whether a file that stops being UTF-8 at from, after longSequences sequences of three or
+// four bytes, is UTF-8 all the same: such sequences outnumber its bytes of 0x80 or more that
+// belong to no sequence.
+bool DamagedUtf8(const unsigned char* p, std::size_t from, std::size_t size,
+                 std::size_t longSequences) {
+  std::size_t broken = 0;
+  for (std::size_t in = from; in < size;) {
+    if (p[in] < 0x80) {
+      in += in + 8 <= size && AsciiWord(p + in) ? 8 : 1;
+      continue;
+    }
+    char32_t character = 0;
+    // A byte below C2 leads no sequence: in CP932 text most are such bytes.
+    const std::size_t length = p[in] < 0xC2 ? 0 : Decode(p + in, size - in, character);
+    if (length != 0) {
+      longSequences += length >= 3;
+      in += length;
+      continue;
+    }
+    ++broken;
+    ++in;
+    // Each sequence takes three bytes at least: once the rest cannot tip it, CP932 text,
+    // whose bytes break UTF-8 all the time, is not read to its end.
+    if (broken > longSequences + (size - in) / 3) return false;
+  }
+  return longSequences > broken;
 }
 
 }  // namespace
@@ -100,10 +137,11 @@ Turned ToCp932(std::string& bytes, std::size_t maxFaults) {
   unsigned char* __restrict text = buffer.get();
   std::memcpy(text, p + begin, in - begin);
   std::size_t out = in - begin;
-  LineCounter lines(text);
+  LineCounter lines(p, begin);
   const std::uint16_t* const codes = cp932::CodesOfCharacters().data();
   constexpr char32_t kCodes = std::tuple_size_v<cp932::CodeTable>;
   bool writing = true;  // until maxFaults; after that the rest is only checked to be UTF-8
+  std::size_t longSequences = 0;
   while (in < size) {
     if (in + 8 <= size && AsciiWord(p + in)) {
       if (writing) std::memcpy(text + out, p + in, 8);
@@ -120,16 +158,18 @@ Turned ToCp932(std::string& bytes, std::size_t maxFaults) {
     char32_t character = 0;
     const std::size_t length = Decode(p + in, size - in, character);
     if (length == 0) {
-      if (!marked) return Turned{};
-      turned.faults.push_back({Fault::Kind::kNotUtf8, lines.LineAt(out), 0});
+      if (!marked && !DamagedUtf8(p, in, size, longSequences)) return Turned{};
+      turned.faults.push_back(
+          {Fault::Kind::kNotUtf8, lines.LineAt(in), 0, lines.ColumnAt(in), p[in]});
       break;
     }
+    const std::size_t start = in;
     in += length;
+    longSequences += length >= 3;
     if (!writing) continue;
     const std::uint16_t code = character < kCodes ? codes[character] : 0;
     if (code == 0) {
-      // Only ASCII ends a line, and the lines so far are in the written text.
-      turned.faults.push_back({Fault::Kind::kNotInCp932, lines.LineAt(out), character});
+      turned.faults.push_back({Fault::Kind::kNotInCp932, lines.LineAt(start), character});
       writing = turned.faults.size() < maxFaults;
       if (!writing && marked) break;
     } else if (code < 0x100) {

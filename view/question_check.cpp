@@ -64,9 +64,13 @@ class FileChecker {
   std::vector<Finding> Check() {
     // A file that cannot be turned into CP932 is not read at all.
     for (const utf8::Fault& fault : file_.faults) {
-      const bool inCp932 = fault.kind == utf8::Fault::Kind::kNotInCp932;
-      Add(fault.line, inCp932 ? Kind::kNotInCp932 : Kind::kNotUtf8).a =
-          static_cast<int>(fault.character);
+      if (fault.kind == utf8::Fault::Kind::kNotInCp932) {
+        Add(fault.line, Kind::kNotInCp932).a = static_cast<int>(fault.character);
+        continue;
+      }
+      Finding& finding = Add(fault.line, Kind::kNotUtf8);
+      finding.a = fault.column;
+      finding.b = fault.byte;
     }
     if (!file_.faults.empty()) return findings_;
     if (HasUtf16ByteOrderMark(bytes_)) {
@@ -108,6 +112,8 @@ class FileChecker {
   }
 
   void CheckSet() {
+    CheckNulBytes(doc_.m_strTitle, 2);
+    CheckNulBytes(doc_.m_strMediaPrefix, 3);
     if (doc_.m_strMediaPrefix.empty()) Add(3, Kind::kEmptyMediaPrefix);
     if (const int extra = FirstQuestionPast(lines_.dropped); extra != 0) {
       Add(extra, Kind::kTooManyQuestions);
@@ -148,7 +154,10 @@ class FileChecker {
     const std::string& text = doc_.m_strQuestion[i];
     const int blanks = CheckBlanks(text, at);
     CheckReadings(text, at);
+    CheckNulBytesInText(text, at);
     if (blanks == 0) Add(textLine, Kind::kNoBlank);
+    CheckNulBytes(doc_.m_strChoices[i], at.choices);
+    CheckNulBytes(doc_.m_strAnswers[i], at.answer);
     const ChoicesLine choices = SplitChoicesLine(doc_.m_strChoices[i]);
     CheckChoiceFields(doc_.m_strChoices[i], choices, at.choices);
     CheckAnswers(doc_.m_strAnswers[i], choices, blanks, at.answer);
@@ -185,6 +194,21 @@ class FileChecker {
     for (const ruby::Fault& fault : ruby::Faults(text)) {
       Add(lines.Of(fault.position), ReadingKind(fault.kind));
     }
+  }
+
+  // A NUL byte is no character, and shows as none: once for each line that holds one.
+  void CheckNulBytesInText(const std::string& text, const QuestionLines& at) {
+    const TextLines lines(text, at);
+    int told = 0;
+    for (std::size_t nul = text.find('\0'); nul != std::string::npos;
+         nul = text.find('\0', nul + 1)) {
+      const int line = lines.Of(nul);
+      if (line != told) Add(line, Kind::kNulByte);
+      told = line;
+    }
+  }
+  void CheckNulBytes(std::string_view line, int lineNumber) {
+    if (line.find('\0') != std::string_view::npos) Add(lineNumber, Kind::kNulByte);
   }
 
   static Kind ReadingKind(ruby::Fault::Kind kind) {

@@ -25,7 +25,7 @@ struct Finding {
   enum class Kind {
     kUtf16,          // a UTF-16 byte-order mark
     kNotInCp932,     // a: the character, saved as UTF-8, that CP932 cannot hold
-    kNotUtf8,        // bytes that are not the UTF-8 that a byte-order mark says
+    kNotUtf8,        // a: the first byte in its line that is no UTF-8, b: its value
     kNoStartMarker,  // text: the first line
     kEmptyMediaPrefix,
     kNoEndMarker,  // a note
@@ -40,6 +40,7 @@ struct Finding {
     kTenByteLastChoice,  // text: the field
     kBadGrid,            // text: the grid's ten bytes
     kUnderscoresLeft,    // a: underscores, b: those left after the filling
+    kNulByte,
     kReadingUnclosed,
     kReadingEmpty,
     kReadingWithoutBase,

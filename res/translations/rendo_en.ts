@@ -272,6 +272,10 @@ Toggle Furigana</translation>
         <translation>%2 of the blank&apos;s %1 underscores are left after the answer is filled in</translation>
     </message>
     <message>
+        <source>NUL バイト (0x00) があります。文字ではないため、正しく表示されません</source>
+        <translation>There is a NUL byte (0x00). It is no character, so it is not shown as one</translation>
+    </message>
+    <message>
         <source>ふりがなの &quot;《&quot; が同じ行の &quot;》&quot; で閉じられていません。そのまま表示されます</source>
         <translation>The reading&apos;s &quot;《&quot; is not closed by &quot;》&quot; on the same line. It is shown as written</translation>
     </message>
@@ -402,8 +406,8 @@ Actual Size</translation>
         <translation>&quot;《&quot; follows &quot;｜&quot; at once: there is no text for the reading. It is shown as written</translation>
     </message>
     <message>
-        <source>ふりがなか、ふりがなを付ける文字に解答箇所 &quot; __&quot; があります。解答箇所が見えるよう、そのまま表示されます</source>
-        <translation>A blank &quot; __&quot; is in a reading or in the text it stands over. It is shown as written, so that the blank stays visible</translation>
+        <source>ふりがなに解答箇所 &quot; __&quot; があります。解答箇所が見えるよう、そのまま表示されます</source>
+        <translation>A blank &quot; __&quot; is in a reading. It is shown as written, so that the blank stays visible</translation>
     </message>
     <message>
         <source>UTF-16 で保存されているため、問題ファイルとして読めません。UTF-8 か Shift-JIS (CP932) で保存してください</source>
@@ -414,8 +418,8 @@ Actual Size</translation>
         <translation>%1 cannot be written in Shift-JIS, so the file cannot be read</translation>
     </message>
     <message>
-        <source>UTF-8 として正しくないため、このファイルは読めません</source>
-        <translation>This is not valid UTF-8, so the file cannot be read</translation>
+        <source>%1 バイト目 (0x%2) が UTF-8 として正しくないため、このファイルは読めません</source>
+        <translation>Byte %1 (0x%2) is not valid UTF-8, so the file cannot be read</translation>
     </message>
     <message>
         <source>%1 として読みました</source>
@@ -430,8 +434,8 @@ Actual Size</translation>
         <translation>%2 on line %1 cannot be written in Shift-JIS, so this file cannot be read.</translation>
     </message>
     <message>
-        <source>%1 行目は UTF-8 として正しくないため、このファイルは読めません</source>
-        <translation>Line %1 is not valid UTF-8, so this file cannot be read.</translation>
+        <source>%1 行目の %2 バイト目 (0x%3) が UTF-8 として正しくないため、このファイルは読めません</source>
+        <translation>Byte %2 (0x%3) of line %1 is not valid UTF-8, so this file cannot be read.</translation>
     </message>
     <message>
         <source>ほかに %1 件あります (この行から後の分は表示していません)</source>
