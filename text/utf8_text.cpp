@@ -138,7 +138,8 @@ Turned ToCp932(std::string& bytes, std::size_t maxFaults) {
   std::memcpy(text, p + begin, in - begin);
   std::size_t out = in - begin;
   LineCounter lines(p, begin);
-  const std::uint16_t* const codes = cp932::CodesOfCharacters().data();
+  // Built on the first character of a UTF-8 file: a CP932 file needs none of it.
+  const std::uint16_t* codes = nullptr;
   constexpr char32_t kCodes = std::tuple_size_v<cp932::CodeTable>;
   bool writing = true;  // until maxFaults; after that the rest is only checked to be UTF-8
   std::size_t longSequences = 0;
@@ -167,6 +168,7 @@ Turned ToCp932(std::string& bytes, std::size_t maxFaults) {
     in += length;
     longSequences += length >= 3;
     if (!writing) continue;
+    if (codes == nullptr) codes = cp932::CodesOfCharacters().data();
     const std::uint16_t code = character < kCodes ? codes[character] : 0;
     if (code == 0) {
       turned.faults.push_back({Fault::Kind::kNotInCp932, lines.LineAt(start), character});
