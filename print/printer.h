@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/line_breaks.h"
+
 // Widths of CP932 text in the printing font, in twips.
 class TextMeasure {
  public:
@@ -10,8 +12,9 @@ class TextMeasure {
 };
 
 // The printer: its dialog, then one job drawn in twips (x right, y up from the top-left of
-// the printable area) in the font "MS UI Gothic" 240 twips high.
-class Printer : public TextMeasure {
+// the printable area) in the font "MS UI Gothic" 240 twips high. Its text system tells
+// where lines may break.
+class Printer : public TextMeasure, public LineBreaks {
  public:
   // The print dialog (printer, copies, collation); true when confirmed.
   virtual bool ShowPrintDialog() = 0;

@@ -5,6 +5,7 @@
 
 #include "res/qt_system_font.h"
 #include "text/qt_cp932.h"
+#include "text/qt_line_breaks.h"
 
 namespace {
 constexpr int kTwipsPerInch = 1440;
@@ -70,8 +71,12 @@ void QtPagePrinter::ReadingOut(int x, int y, const std::string& text) {
 }
 
 int QtPagePrinter::TextWidth(const std::string& text) {
-  return static_cast<int>(
-      std::lround(painter_.fontMetrics().horizontalAdvance(FromCp932(Cp932(text))) / DevicePerTwip()));
+  return static_cast<int>(std::lround(
+      painter_.fontMetrics().horizontalAdvance(FromCp932(Cp932(text))) / DevicePerTwip()));
+}
+
+std::vector<std::size_t> QtPagePrinter::Opportunities(std::string_view text) {
+  return QtLineBreakOpportunities(text);
 }
 
 // A page ends when the next one starts or the document ends.

@@ -20,6 +20,7 @@ class QtPagePrinter : public Printer {
   void SetPrintsReadings(bool readings) { readings_ = readings; }
   void EndPage() override;
   int TextWidth(const std::string& text) override;
+  std::vector<std::size_t> Opportunities(std::string_view text) override;
 
  protected:
   // Starts painting on device in the printing font; false when the device refuses.

@@ -5,6 +5,7 @@
 #include "print/print_module_entries.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
+#include "text/qt_line_breaks.h"
 
 namespace {
 
@@ -81,4 +82,8 @@ void ModulePrinter::EndPage() { Entries()->end_page(printer_); }
 bool ModulePrinter::EndDoc() { return Entries()->end_doc(printer_); }
 int ModulePrinter::TextWidth(const std::string& text) {
   return Entries()->text_width(printer_, text.data(), text.size());
+}
+// The program's own text system knows where lines break: no call into the module.
+std::vector<std::size_t> ModulePrinter::Opportunities(std::string_view text) {
+  return QtLineBreakOpportunities(text);
 }

@@ -37,6 +37,7 @@ class ModulePrinter : public Printer {
   void EndPage() override;
   bool EndDoc() override;
   int TextWidth(const std::string& text) override;
+  std::vector<std::size_t> Opportunities(std::string_view text) override;
 
  private:
   RendoPrinter* Loaded();

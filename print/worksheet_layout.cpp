@@ -91,15 +91,24 @@ class PrintedWidths : public ruby::WidthMeasure {
 
 int Twips(double x) { return static_cast<int>(std::lround(x)); }
 
+// What the lines of a question are laid out with.
+struct LineSetting {
+  TextMeasure& measure;
+  LineBreaks& breaks;
+  int pageWidth;
+  bool readings;
+};
+
 // A line of text after prefix at x, its bases in place of the marks, and its readings over
 // their bases when they are printed, laid out so that none can be misread; a line that
-// would run past the printable width goes on below, where its text began.
+// would run past the printable width goes on below, where its text began, broken where
+// the language lets a line break.
 void AddTextLine(std::vector<PrintedLine>& lines, int x, std::string_view prefix,
-                 std::string_view text, bool readings, int pageWidth, TextMeasure& measure) {
-  PrintedWidths widths(measure);
-  const int start = x + (prefix.empty() ? 0 : measure.TextWidth(std::string(prefix)));
-  const ruby::RubyLayout layout =
-      ruby::LayOutRuby(text, widths, readings, std::max(pageWidth - start, 1));
+                 std::string_view text, const LineSetting& setting) {
+  PrintedWidths widths(setting.measure);
+  const int start = x + (prefix.empty() ? 0 : setting.measure.TextWidth(std::string(prefix)));
+  const ruby::RubyLayout layout = ruby::LayOutRuby(text, widths, setting.breaks, setting.readings,
+                                                   std::max(setting.pageWidth - start, 1));
   for (const ruby::LaidLine& laid : layout.lines) {
     PrintedLine& line = lines.emplace_back();
     for (const ruby::Piece& piece : laid.text) {
@@ -124,17 +133,16 @@ void AddTextLine(std::vector<PrintedLine>& lines, int x, std::string_view prefix
 }
 
 // The label with the text's first line, then its further lines.
-void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view text, bool readings,
-                  int pageWidth, TextMeasure& measure) {
+void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view text,
+                  const LineSetting& setting) {
   const std::string label = Label("%.2d: ", number);
   std::size_t end = cp932::Find(text, "\r\n");
-  AddTextLine(lines, kLabelX, label, end != cp932::npos ? text.substr(0, end) : "", readings,
-              pageWidth, measure);
+  AddTextLine(lines, kLabelX, label, end != cp932::npos ? text.substr(0, end) : "", setting);
   while (end != cp932::npos) {
     text.remove_prefix(end + 2);
     end = cp932::Find(text, "\r\n");
     if (end == cp932::npos) break;
-    AddTextLine(lines, kFurtherLineX, "", text.substr(0, end), readings, pageWidth, measure);
+    AddTextLine(lines, kFurtherLineX, "", text.substr(0, end), setting);
   }
 }
 
@@ -186,9 +194,11 @@ void PutQuestion(PageFiller& page, int& line, int p, int h, const std::vector<Pr
 }  // namespace
 
 std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, PrintableArea area,
-                                           TextMeasure& measure, bool readings) {
+                                           TextMeasure& measure, LineBreaks& breaks,
+                                           bool readings) {
   const int p = -((6 * h) / 5);
   const int q = (p * 6) / 5;
+  const LineSetting setting{measure, breaks, area.width, readings};
   std::vector<WorksheetPage> pages;
   std::vector<std::string> answers(static_cast<std::size_t>(doc.m_nCount) + 1);
 
@@ -199,7 +209,7 @@ std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, Printabl
     std::string text, choices;
     doc.GetQuestion(text, choices, answers[i], i);
     std::vector<PrintedLine> lines;
-    AddTextLines(lines, i, text, readings, area.width, measure);
+    AddTextLines(lines, i, text, setting);
     AddChoiceLines(lines, choices, area.width, measure);
     PutQuestion(questions, line, p, h, lines);
   }

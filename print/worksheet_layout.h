@@ -6,6 +6,7 @@
 
 #include "doc/rendo_doc.h"
 #include "print/printer.h"
+#include "text/line_breaks.h"
 
 // One piece of text of the worksheet, placed in twips.
 struct Placement {
@@ -32,8 +33,10 @@ struct PrintableArea {
 
 // Lays the set out as a worksheet: the title and questions, then the answers on a page of
 // their own. h is the font's line height; a line that would fall below the area goes to
-// the top of a new page, and so does a question that would be split by the break. With
+// the top of a new page, and so does a question that would be split by the break; a line
+// that would run past its width goes on below, broken where breaks lets it. With
 // readings, each is centred over its base in a font of half the size, and its line is
 // half a line taller; without, the bases alone are printed.
 std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, PrintableArea area,
-                                           TextMeasure& measure, bool readings = true);
+                                           TextMeasure& measure, LineBreaks& breaks,
+                                           bool readings = true);

@@ -209,4 +209,31 @@ TEST_F(WorksheetCommandTest, ReadingsTypesetOnPaper) {
   }
 }
 
+// A line the page's width breaks: where the language lets it, so that 。 never starts a
+// line but goes down with the character before it.
+TEST_F(WorksheetCommandTest, NoLineStartsWithAFullStop) {
+  const std::string a = "\x82\xa0", maru = "\x81\x42";  // あ 。
+  const QString na = QString::fromUtf8("あ");
+  // How many あ the first line holds.
+  std::string full;
+  for (int k = 0; k < 200; ++k) full += a;
+  const QString probe = Write("probe.txt", "<<## Top ##>>\nT\nset\n" + full + "\n#x\n1\n");
+  ASSERT_EQ(Run({probe}, QStringLiteral("probe.pdf"), true), 0);
+  const std::vector<Word> lines = PdfWords(Path("probe.pdf"));
+  ASSERT_GE(lines.size(), 4u);
+  ASSERT_EQ(lines[1].text, QStringLiteral("01:"));
+  const qsizetype fits = lines[2].text.count(na);
+  ASSERT_GT(fits, 10);
+
+  std::string text;
+  for (int k = 0; k < fits; ++k) text += a;
+  const QString set = Write("maru.txt", "<<## Top ##>>\nT\nset\n" + text + maru + "\n#x\n1\n");
+  ASSERT_EQ(Run({set}, QStringLiteral("maru.pdf"), true), 0);
+  const std::vector<Word> words = PdfWords(Path("maru.pdf"));
+  ASSERT_GE(words.size(), 5u);
+  EXPECT_EQ(words[2].text.toStdString(), QString(fits - 1, na[0]).toStdString());
+  EXPECT_EQ(words[3].text.toStdString(), "あ。");
+  EXPECT_GT(words[3].y, words[2].y);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "fake_line_breaks.h"
 #include "print/worksheet_layout.h"
 #include "res/command_ids.h"
 #include "view/drill_state.h"
@@ -27,13 +28,14 @@ class WorksheetTest : public testing::Test {
     file = SetFile(body);
     Archive archive = Archive::ForLoading(file);
     doc.Serialize(archive);
-    return LayOutWorksheet(doc, 240, {pageWidth, pageHeight}, measure);
+    return LayOutWorksheet(doc, 240, {pageWidth, pageHeight}, measure, breaks);
   }
 
   std::string file;
   RecordingMessageBox box;
   CRendoDoc doc{box};
   FakeMeasure measure;
+  FakeLineBreaks breaks;
 };
 
 TEST_F(WorksheetTest, QuestionsWithTheirChoicesThenTheAnswers) {
@@ -97,7 +99,7 @@ TEST_F(WorksheetTest, PitchesFollowTheLineHeight) {
   file = SetFile("a\n#x\n1\n");
   Archive archive = Archive::ForLoading(file);
   doc.Serialize(archive);
-  const auto pages = LayOutWorksheet(doc, 241, {1 << 30, 1 << 30}, measure);
+  const auto pages = LayOutWorksheet(doc, 241, {1 << 30, 1 << 30}, measure, breaks);
   EXPECT_EQ(pages[0][1].y, -289 * 3);
   EXPECT_EQ(pages[1][0].y, -346);
 }
@@ -214,7 +216,7 @@ TEST_F(WorksheetTest, ReadingsStandOverTheirBases) {
   file = SetFile(body);
   Archive archive = Archive::ForLoading(file);
   doc.Serialize(archive);
-  const auto bare = LayOutWorksheet(doc, 240, {1 << 30, 1 << 30}, measure, false);
+  const auto bare = LayOutWorksheet(doc, 240, {1 << 30, 1 << 30}, measure, breaks, false);
   EXPECT_EQ(bare[0][1], (Placement{480, -864, "01: a" + tokyo}));
   EXPECT_EQ(bare[0][2], (Placement{840, -1152, "b"}));
 }
@@ -242,6 +244,20 @@ TEST_F(PrintCommandTest, AJobThatCannotStartOrFinishIsReported) {
   view.OnCommand(command_ids::ID_FILE_PRINT);
   EXPECT_EQ(world.box.shown, (std::vector<std::string>{"cannot print", "cannot print"}));
   EXPECT_EQ(world.printer.jobs, 1);
+}
+
+// The job is laid out where the printer's text system lets lines break.
+TEST_F(PrintCommandTest, TheJobBreaksWhereThePrintersTextSystemLetsIt) {
+  OpenSet(doc, view, SetFile("abcdefghij __\n#$x#y\n1\n"));
+  world.printer.pageWidth = 1800;
+  world.printer.breaks.only = {{4}};
+  view.OnCommand(command_ids::ID_FILE_PRINT);
+  ASSERT_EQ(world.printer.pages.size(), 2u);
+  const auto& page = world.printer.pages[0];
+  ASSERT_GE(page.size(), 3u);
+  EXPECT_EQ(page[1], (FakePrinter::Text{480, -864, "01: abcd"}));  // broken where it may be
+  EXPECT_EQ(page[2], (FakePrinter::Text{880, -1152, "efghij __"}));
+  EXPECT_EQ(world.printer.breaks.asked, std::vector<std::string>{"abcdefghij __"});
 }
 
 TEST_F(PrintCommandTest, PrintingLeavesTheDrillAsItWas) {
