@@ -12,8 +12,8 @@ class TextMeasure {
 };
 
 // The printer: its dialog, then one job drawn in twips (x right, y up from the top-left of
-// the printable area) in the font "MS UI Gothic" 240 twips high. Its text system tells
-// where lines may break.
+// the printable area) in the font "MS UI Gothic" 240 twips high at the normal size, and
+// larger in proportion at a larger one. Its text system tells where lines may break.
 class Printer : public TextMeasure, public LineBreaks {
  public:
   // The print dialog (printer, copies, collation); true when confirmed.
@@ -35,6 +35,8 @@ class Printer : public TextMeasure, public LineBreaks {
   virtual void ReadingOut(int x, int y, const std::string& text) = 0;
   // Whether the job prints readings over their bases, or the bases alone.
   virtual bool PrintsReadings() const = 0;
+  // The size the job prints at, in percent of the normal size.
+  virtual int ScalePercent() const = 0;
   virtual void EndPage() = 0;
   // Ends the job; false when it could not be finished (a file that could not be written
   // whole), which leaves nothing in its place.

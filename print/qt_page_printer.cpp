@@ -21,8 +21,9 @@ bool QtPagePrinter::BeginPainting(QPagedPaintDevice& device) {
   device_ = &device;
   pagesStarted_ = 0;
   QFont font = SystemFont(12);
-  // The character cell, not the em, is 240 twips high.
-  const int cell = static_cast<int>(std::lround(kFontHeightTwips * DevicePerTwip()));
+  // The character cell, not the em, is 240 twips high at the normal size.
+  const int cell =
+      static_cast<int>(std::lround(kFontHeightTwips * scalePercent_ / 100.0 * DevicePerTwip()));
   font.setPixelSize(cell);
   const int measured = QFontMetrics(font, device_).height();
   if (measured > 0 && measured != cell) font.setPixelSize(std::max(1, cell * cell / measured));

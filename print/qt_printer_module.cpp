@@ -30,6 +30,7 @@ RendoPrinter* ModulePrinter::Loaded() {
     printer_ = Entries()->create(parent_.data());
     PassDialog();
     Entries()->set_prints_readings(printer_, readings_);
+    Entries()->set_scale_percent(printer_, scalePercent_);
   }
   return printer_;
 }
@@ -51,6 +52,11 @@ void ModulePrinter::SetDialog(QtPrinter::Dialog dialog) {
 void ModulePrinter::SetPrintsReadings(bool readings) {
   readings_ = readings;
   if (printer_ != nullptr) Entries()->set_prints_readings(printer_, readings);
+}
+
+void ModulePrinter::SetScalePercent(int percent) {
+  scalePercent_ = percent;
+  if (printer_ != nullptr) Entries()->set_scale_percent(printer_, percent);
 }
 
 // Without the module the job goes on to fail at its start, which reports why.

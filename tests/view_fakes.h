@@ -155,6 +155,7 @@ class FakePrinter : public Printer {
     pages.back().push_back({x, y, "reading " + text});
   }
   bool PrintsReadings() const override { return readings; }
+  int ScalePercent() const override { return scalePercent; }
   void EndPage() override {}
   bool EndDoc() override {
     ++jobs;
@@ -172,7 +173,7 @@ class FakePrinter : public Printer {
   };
   std::string docName;
   bool confirm = true, starts = true, ends = true, readings = true;
-  int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840;
+  int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840, scalePercent = 100;
   FakeLineBreaks breaks;
   std::vector<std::vector<Text>> pages;
 };
