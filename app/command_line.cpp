@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -18,6 +20,7 @@
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_file_name.h"
+#include "view/zoom.h"
 
 namespace {
 const QString kCheck = QStringLiteral("check");
@@ -26,8 +29,21 @@ const QString kOutput = QStringLiteral("o");
 const QString kPaper = QStringLiteral("paper");
 const QString kForce = QStringLiteral("force");
 const QString kFurigana = QStringLiteral("furigana");
+const QString kScale = QStringLiteral("scale");
 const QString kVerbose = QStringLiteral("verbose");
 const QString kProgress = QStringLiteral("progress");
+
+// --scale's percent: a whole number within the window's sizes, in figures alone.
+std::optional<int> ScalePercentOf(const QString& value) {
+  const bool figures =
+      !value.isEmpty() && value.size() <= 3 &&
+      std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  const int percent = figures ? value.toInt() : 0;
+  if (percent < kZoomSteps[0] || percent > kZoomSteps[std::size(kZoomSteps) - 1]) {
+    return std::nullopt;
+  }
+  return percent;
+}
 
 // The worksheet command's request from its options; nothing when the paper is unknown.
 std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& parser,
@@ -42,6 +58,7 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& p
     return std::nullopt;
   }
   request.readings = furigana == QStringLiteral("on");
+  request.scalePercent = ScalePercentOf(parser.value(kScale)).value_or(kNormalZoom);
   const QString paper = parser.value(kPaper).toLower();
   if (paper == QStringLiteral("letter")) {
     request.paper = QPageSize::Letter;
@@ -83,6 +100,10 @@ void AddRendoOptions(QCommandLineParser& parser) {
   parser.addOption({kPaper,
                     QStringLiteral("with --worksheet: the paper, a4 (the default) or letter"),
                     QStringLiteral("a4|letter"), QStringLiteral("a4")});
+  parser.addOption({kScale,
+                    QStringLiteral("with --worksheet: large print, the same pages at a size in "
+                                   "percent from 100 (the default) to 300"),
+                    QStringLiteral("PERCENT"), QStringLiteral("100")});
   parser.addOption({kForce, QStringLiteral("with --worksheet: replace PDFs that are there")});
   parser.addOption({kFurigana,
                     QStringLiteral("with --worksheet: print readings over the kanji (on, the "
@@ -104,6 +125,8 @@ bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
     reason = [&parser] { return parser.errorText(); };
   } else if (parser.isSet(kWorksheet) && parser.positionalArguments().isEmpty()) {
     reason = [] { return Tr(worksheet_words::kNoFiles); };
+  } else if (parser.isSet(kScale) && !ScalePercentOf(parser.value(kScale))) {
+    reason = [&parser] { return Tr(worksheet_words::kScaleOutOfRange).arg(parser.value(kScale)); };
   } else {
     return true;
   }

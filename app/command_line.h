@@ -10,8 +10,9 @@ QStringList ArgumentsOf(int argc, char** argv);
 // rendo [--check | --worksheet] [--] [FILE...], with --help and --version.
 void AddRendoOptions(QCommandLineParser& parser);
 
-// Parses the arguments before anything else starts; a bad option, or a command without
-// the files it needs, is reported on the terminal with the usage line, and gives false.
+// Parses the arguments before anything else starts; a bad option, a command without the
+// files it needs, or a --scale out of the window's sizes, is reported on the terminal with
+// the usage line, and gives false.
 bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
                        const QStringList& arguments);
 

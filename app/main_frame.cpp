@@ -223,6 +223,7 @@ void CMainFrame::ShowReadings(bool show) {
 void CMainFrame::SetZoom(int percent) {
   const QSize before = form_->FormSize();
   form_->SetZoom(percent);
+  printer_.SetScalePercent(percent);  // File > Print prints at the window's size
   actions_.at(ID_VIEW_ZOOM_IN)->setEnabled(percent < NextZoom(percent, 1));
   actions_.at(ID_VIEW_ZOOM_OUT)->setEnabled(percent > NextZoom(percent, -1));
   if (form_->FormSize() == before) return;

@@ -93,6 +93,7 @@ class WorksheetWriter {
     }
     PdfPrinter printer(CommandFilePath(target), PdfPage(request_.paper), request_.force);
     printer.SetPrintsReadings(request_.readings);
+    printer.SetScalePercent(request_.scalePercent);
     const int pages = PrintWorksheet(doc, printer);
     if (pages < 0) {
       Fail(file,

@@ -12,8 +12,9 @@ struct WorksheetRequest {
   // current folder.
   QString output;
   QPageSize::PageSizeId paper = QPageSize::A4;
-  bool force = false;    // replace a PDF that is there
-  bool readings = true;  // print readings over their bases
+  bool force = false;      // replace a PDF that is there
+  bool readings = true;    // print readings over their bases
+  int scalePercent = 100;  // --scale: large print, the same pages at that size
 };
 
 // One line per PDF written on out, "FILE: message" on err. 0 when every PDF was written,

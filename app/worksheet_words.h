@@ -20,5 +20,7 @@ inline constexpr char kUnknownFurigana[] =
     QT_TRANSLATE_NOOP("rendo", "--furigana %1 は使えません。on か off を指定してください");
 inline constexpr char kUnknownPaper[] =
     QT_TRANSLATE_NOOP("rendo", "用紙 %1 は使えません。a4 か letter を指定してください");
+inline constexpr char kScaleOutOfRange[] = QT_TRANSLATE_NOOP(
+    "rendo", "--scale %1 は使えません。100 から 300 までの百分率を指定してください");
 
 }  // namespace worksheet_words

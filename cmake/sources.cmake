@@ -58,6 +58,7 @@ set(RENDO_SOUND_SOURCES
 
 set(RENDO_UI_SOURCES
   text/qt_cp932.cpp
+  text/qt_line_breaks.cpp
   view/qt_message_box.cpp
   media/qt_media_files.cpp
   media/qt_picture_decoder.cpp

@@ -19,6 +19,18 @@ class ByteWidths : public ruby::WidthMeasure {
   double ReadingWidth(std::string_view text) override { return text.size() / 2.0; }
 };
 
+// A line may break before any character.
+class EveryCharacter : public LineBreaks {
+ public:
+  std::vector<std::size_t> Opportunities(std::string_view text) override {
+    std::vector<std::size_t> every;
+    for (std::size_t i = 0; i < text.size(); i += cp932::CharSize(text, i)) {
+      if (i > 0) every.push_back(i);
+    }
+    return every;
+  }
+};
+
 bool Within(std::string_view part, std::string_view text, std::size_t begin, std::size_t end) {
   return part.data() >= text.data() + begin && part.data() + part.size() <= text.data() + end;
 }
@@ -43,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::size_t lineEnd = cp932::Find(text, "\r\n");
   ByteWidths widths;
-  const ruby::RubyLayout layout =
-      ruby::LayOutRuby(text.substr(0, lineEnd == cp932::npos ? size : lineEnd), widths, true, 40);
+  EveryCharacter breaks;
+  const ruby::RubyLayout layout = ruby::LayOutRuby(
+      text.substr(0, lineEnd == cp932::npos ? size : lineEnd), widths, breaks, true, 40);
   for (const ruby::LaidLine& line : layout.lines) {
     double right = 0;
     for (const ruby::PlacedReading& reading : line.readings) {

@@ -18,6 +18,7 @@ struct RendoPrintEntries {
   void (*destroy)(RendoPrinter* printer);
   void (*set_dialog)(RendoPrinter* printer, RendoPrintDialog dialog, void* context);
   void (*set_prints_readings)(RendoPrinter* printer, bool readings);
+  void (*set_scale_percent)(RendoPrinter* printer, int percent);
   bool (*show_print_dialog)(RendoPrinter* printer);
   bool (*start_doc)(RendoPrinter* printer, const char* name, size_t size);
   // NUL-terminated, kept until the printer's next call.

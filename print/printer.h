@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/line_breaks.h"
+
 // Widths of CP932 text in the printing font, in twips.
 class TextMeasure {
  public:
@@ -10,8 +12,9 @@ class TextMeasure {
 };
 
 // The printer: its dialog, then one job drawn in twips (x right, y up from the top-left of
-// the printable area) in the font "MS UI Gothic" 240 twips high.
-class Printer : public TextMeasure {
+// the printable area) in the font "MS UI Gothic" 240 twips high at the normal size, and
+// larger in proportion at a larger one. Its text system tells where lines may break.
+class Printer : public TextMeasure, public LineBreaks {
  public:
   // The print dialog (printer, copies, collation); true when confirmed.
   virtual bool ShowPrintDialog() = 0;
@@ -32,6 +35,8 @@ class Printer : public TextMeasure {
   virtual void ReadingOut(int x, int y, const std::string& text) = 0;
   // Whether the job prints readings over their bases, or the bases alone.
   virtual bool PrintsReadings() const = 0;
+  // The size the job prints at, in percent of the normal size.
+  virtual int ScalePercent() const = 0;
   virtual void EndPage() = 0;
   // Ends the job; false when it could not be finished (a file that could not be written
   // whole), which leaves nothing in its place.

@@ -5,6 +5,7 @@
 
 #include "res/qt_system_font.h"
 #include "text/qt_cp932.h"
+#include "text/qt_line_breaks.h"
 
 namespace {
 constexpr int kTwipsPerInch = 1440;
@@ -20,8 +21,9 @@ bool QtPagePrinter::BeginPainting(QPagedPaintDevice& device) {
   device_ = &device;
   pagesStarted_ = 0;
   QFont font = SystemFont(12);
-  // The character cell, not the em, is 240 twips high.
-  const int cell = static_cast<int>(std::lround(kFontHeightTwips * DevicePerTwip()));
+  // The character cell, not the em, is 240 twips high at the normal size.
+  const int cell =
+      static_cast<int>(std::lround(kFontHeightTwips * scalePercent_ / 100.0 * DevicePerTwip()));
   font.setPixelSize(cell);
   const int measured = QFontMetrics(font, device_).height();
   if (measured > 0 && measured != cell) font.setPixelSize(std::max(1, cell * cell / measured));
@@ -70,8 +72,12 @@ void QtPagePrinter::ReadingOut(int x, int y, const std::string& text) {
 }
 
 int QtPagePrinter::TextWidth(const std::string& text) {
-  return static_cast<int>(
-      std::lround(painter_.fontMetrics().horizontalAdvance(FromCp932(Cp932(text))) / DevicePerTwip()));
+  return static_cast<int>(std::lround(
+      painter_.fontMetrics().horizontalAdvance(FromCp932(Cp932(text))) / DevicePerTwip()));
+}
+
+std::vector<std::size_t> QtPagePrinter::Opportunities(std::string_view text) {
+  return QtLineBreakOpportunities(text);
 }
 
 // A page ends when the next one starts or the document ends.

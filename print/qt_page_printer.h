@@ -18,8 +18,12 @@ class QtPagePrinter : public Printer {
   void ReadingOut(int x, int y, const std::string& text) override;
   bool PrintsReadings() const override { return readings_; }
   void SetPrintsReadings(bool readings) { readings_ = readings; }
+  int ScalePercent() const override { return scalePercent_; }
+  // Before the job starts: the size its font is made at.
+  void SetScalePercent(int percent) { scalePercent_ = percent; }
   void EndPage() override;
   int TextWidth(const std::string& text) override;
+  std::vector<std::size_t> Opportunities(std::string_view text) override;
 
  protected:
   // Starts painting on device in the printing font; false when the device refuses.
@@ -34,4 +38,5 @@ class QtPagePrinter : public Printer {
   QPainter painter_;
   int pagesStarted_ = 0;
   bool readings_ = true;
+  int scalePercent_ = 100;
 };

@@ -5,6 +5,7 @@
 #include "print/print_module_entries.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
+#include "text/qt_line_breaks.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ RendoPrinter* ModulePrinter::Loaded() {
     printer_ = Entries()->create(parent_.data());
     PassDialog();
     Entries()->set_prints_readings(printer_, readings_);
+    Entries()->set_scale_percent(printer_, scalePercent_);
   }
   return printer_;
 }
@@ -50,6 +52,11 @@ void ModulePrinter::SetDialog(QtPrinter::Dialog dialog) {
 void ModulePrinter::SetPrintsReadings(bool readings) {
   readings_ = readings;
   if (printer_ != nullptr) Entries()->set_prints_readings(printer_, readings);
+}
+
+void ModulePrinter::SetScalePercent(int percent) {
+  scalePercent_ = percent;
+  if (printer_ != nullptr) Entries()->set_scale_percent(printer_, percent);
 }
 
 // Without the module the job goes on to fail at its start, which reports why.
@@ -81,4 +88,8 @@ void ModulePrinter::EndPage() { Entries()->end_page(printer_); }
 bool ModulePrinter::EndDoc() { return Entries()->end_doc(printer_); }
 int ModulePrinter::TextWidth(const std::string& text) {
   return Entries()->text_width(printer_, text.data(), text.size());
+}
+// The program's own text system knows where lines break: no call into the module.
+std::vector<std::size_t> ModulePrinter::Opportunities(std::string_view text) {
+  return QtLineBreakOpportunities(text);
 }

@@ -23,6 +23,7 @@ class ModulePrinter : public Printer {
   // As QtPrinter's, kept until the module is loaded.
   void SetDialog(QtPrinter::Dialog dialog);
   void SetPrintsReadings(bool readings);
+  void SetScalePercent(int percent);
 
   bool ShowPrintDialog() override;
   bool StartDoc(const std::string& name) override;
@@ -34,9 +35,11 @@ class ModulePrinter : public Printer {
   void TextOut(int x, int y, const std::string& text) override;
   void ReadingOut(int x, int y, const std::string& text) override;
   bool PrintsReadings() const override { return readings_; }
+  int ScalePercent() const override { return scalePercent_; }
   void EndPage() override;
   bool EndDoc() override;
   int TextWidth(const std::string& text) override;
+  std::vector<std::size_t> Opportunities(std::string_view text) override;
 
  private:
   RendoPrinter* Loaded();
@@ -46,5 +49,6 @@ class ModulePrinter : public Printer {
   QPointer<QWidget> parent_;
   QtPrinter::Dialog dialog_;
   bool readings_ = true;
+  int scalePercent_ = 100;
   RendoPrinter* printer_ = nullptr;  // the module's, made on the first print
 };

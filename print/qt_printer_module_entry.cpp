@@ -26,6 +26,7 @@ const RendoPrintEntries kEntries = {
         },
     .set_prints_readings = [](RendoPrinter* p,
                               bool readings) { p->printer.SetPrintsReadings(readings); },
+    .set_scale_percent = [](RendoPrinter* p, int percent) { p->printer.SetScalePercent(percent); },
     .show_print_dialog = [](RendoPrinter* p) { return p->printer.ShowPrintDialog(); },
     .start_doc = [](RendoPrinter* p, const char* name,
                     size_t size) { return p->printer.StartDoc(Text(name, size)); },

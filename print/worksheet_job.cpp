@@ -6,7 +6,7 @@ int PrintWorksheet(const CRendoDoc& doc, Printer& printer) {
   if (!printer.StartDoc(doc.m_strTitle)) return -1;
   const std::vector<WorksheetPage> pages =
       LayOutWorksheet(doc, printer.LineHeight(), {printer.PageWidth(), printer.PageHeight()},
-                      printer, printer.PrintsReadings());
+                      printer, printer, {printer.PrintsReadings(), printer.ScalePercent()});
   for (const WorksheetPage& page : pages) {
     printer.StartPage();
     for (const Placement& text : page) {

@@ -12,15 +12,20 @@
 
 namespace {
 
-constexpr int kTitleX = 240;
-constexpr int kLabelX = 480;
-constexpr int kFurtherLineX = 840;
-constexpr int kChoiceX = 1200;
-constexpr int kChoiceGap = 400;
-constexpr int kAnswerX = 480;
-constexpr int kAnswerGap = 500;
-constexpr int kAnswerWrapX = 9500;
-constexpr int kFirstQuestionLine = 3;
+// The worksheet's places at its size: the normal ones, in twips, times the scale.
+struct Geometry {
+  explicit Geometry(int percent) : percent(percent) {}
+  int Scaled(int twips) const { return static_cast<int>(std::lround(twips * percent / 100.0)); }
+  const int percent;
+  const int titleX = Scaled(240);
+  const int labelX = Scaled(480);
+  const int furtherLineX = Scaled(840);
+  const int choiceX = Scaled(1200);
+  const int choiceGap = Scaled(400);
+  const int answerX = Scaled(480);
+  const int answerGap = Scaled(500);
+  const int answerWrapX = Scaled(9500);
+};
 
 std::string Label(const char* format, int i) {
   char label[32];
@@ -91,15 +96,25 @@ class PrintedWidths : public ruby::WidthMeasure {
 
 int Twips(double x) { return static_cast<int>(std::lround(x)); }
 
+// What the lines of the worksheet are laid out with.
+struct LineSetting {
+  TextMeasure& measure;
+  LineBreaks& breaks;
+  const Geometry& at;
+  int pageWidth;
+  bool readings;
+};
+
 // A line of text after prefix at x, its bases in place of the marks, and its readings over
 // their bases when they are printed, laid out so that none can be misread; a line that
-// would run past the printable width goes on below, where its text began.
+// would run past the printable width goes on below, where its text began, broken where
+// the language lets a line break.
 void AddTextLine(std::vector<PrintedLine>& lines, int x, std::string_view prefix,
-                 std::string_view text, bool readings, int pageWidth, TextMeasure& measure) {
-  PrintedWidths widths(measure);
-  const int start = x + (prefix.empty() ? 0 : measure.TextWidth(std::string(prefix)));
-  const ruby::RubyLayout layout =
-      ruby::LayOutRuby(text, widths, readings, std::max(pageWidth - start, 1));
+                 std::string_view text, const LineSetting& setting) {
+  PrintedWidths widths(setting.measure);
+  const int start = x + (prefix.empty() ? 0 : setting.measure.TextWidth(std::string(prefix)));
+  const ruby::RubyLayout layout = ruby::LayOutRuby(text, widths, setting.breaks, setting.readings,
+                                                   std::max(setting.pageWidth - start, 1));
   for (const ruby::LaidLine& laid : layout.lines) {
     PrintedLine& line = lines.emplace_back();
     for (const ruby::Piece& piece : laid.text) {
@@ -124,41 +139,42 @@ void AddTextLine(std::vector<PrintedLine>& lines, int x, std::string_view prefix
 }
 
 // The label with the text's first line, then its further lines.
-void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view text, bool readings,
-                  int pageWidth, TextMeasure& measure) {
+void AddTextLines(std::vector<PrintedLine>& lines, int number, std::string_view text,
+                  const LineSetting& setting) {
   const std::string label = Label("%.2d: ", number);
   std::size_t end = cp932::Find(text, "\r\n");
-  AddTextLine(lines, kLabelX, label, end != cp932::npos ? text.substr(0, end) : "", readings,
-              pageWidth, measure);
+  AddTextLine(lines, setting.at.labelX, label, end != cp932::npos ? text.substr(0, end) : "",
+              setting);
   while (end != cp932::npos) {
     text.remove_prefix(end + 2);
     end = cp932::Find(text, "\r\n");
     if (end == cp932::npos) break;
-    AddTextLine(lines, kFurtherLineX, "", text.substr(0, end), readings, pageWidth, measure);
+    AddTextLine(lines, setting.at.furtherLineX, "", text.substr(0, end), setting);
   }
 }
 
 // The choices side by side, as their buttons show them; one that would run past the
 // printable width goes on at the choices' x on a line of its own. A listening question's
 // line ("##") may end in its picture grid, ten bytes that no button shows.
-void AddChoiceLines(std::vector<PrintedLine>& lines, std::string_view choices, int pageWidth,
-                    TextMeasure& measure) {
+void AddChoiceLines(std::vector<PrintedLine>& lines, std::string_view choices,
+                    const LineSetting& setting) {
   constexpr std::size_t kPictureGridBytes = 10;
   std::string_view rest = choices.empty() ? choices : choices.substr(1);
   const bool listening = !rest.empty() && rest[0] == '#';
   if (!rest.empty() && (rest[0] == '$' || listening)) rest.remove_prefix(1);
   lines.emplace_back();
-  int x = kChoiceX;
+  const int choiceX = setting.at.choiceX;
+  int x = choiceX;
   const auto add = [&](std::string_view piece) {
     if (piece.empty()) return;
     const std::string choice = ruby::BaseText(piece);
-    const int width = measure.TextWidth(choice);
-    if (x > kChoiceX && x + width > pageWidth) {
+    const int width = setting.measure.TextWidth(choice);
+    if (x > choiceX && x + width > setting.pageWidth) {
       lines.emplace_back();
-      x = kChoiceX;
+      x = choiceX;
     }
     lines.back().texts.push_back({x, choice});
-    x += width + kChoiceGap;
+    x += width + setting.at.choiceGap;
   };
   for (std::size_t hash = cp932::Find(rest, "#"); hash != cp932::npos && hash > 0;
        hash = cp932::Find(rest, "#")) {
@@ -186,33 +202,47 @@ void PutQuestion(PageFiller& page, int& line, int p, int h, const std::vector<Pr
 }  // namespace
 
 std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, PrintableArea area,
-                                           TextMeasure& measure, bool readings) {
+                                           TextMeasure& measure, LineBreaks& breaks,
+                                           WorksheetStyle style) {
   const int p = -((6 * h) / 5);
   const int q = (p * 6) / 5;
+  const Geometry at(style.scalePercent);
+  const LineSetting setting{measure, breaks, at, area.width, style.readings};
   std::vector<WorksheetPage> pages;
   std::vector<std::string> answers(static_cast<std::size_t>(doc.m_nCount) + 1);
 
   PageFiller questions(pages, h, area.height);
-  questions.Put(kTitleX, p, ruby::BaseText(doc.m_strTitle));
-  int line = kFirstQuestionLine;
+  std::vector<PrintedLine> title;
+  LineSetting bare = setting;  // the title's readings are never printed
+  bare.readings = false;
+  AddTextLine(title, at.titleX, "", doc.m_strTitle, bare);
+  int line = 1;
+  PutQuestion(questions, line, p, h, title);
+  ++line;  // a blank line before the first question
   for (int i = 1; i <= doc.m_nCount; ++i) {
     std::string text, choices;
     doc.GetQuestion(text, choices, answers[i], i);
     std::vector<PrintedLine> lines;
-    AddTextLines(lines, i, text, readings, area.width, measure);
-    AddChoiceLines(lines, choices, area.width, measure);
+    AddTextLines(lines, i, text, setting);
+    AddChoiceLines(lines, choices, setting);
     PutQuestion(questions, line, p, h, lines);
   }
 
+  // Rows wrap once past the wrap x, and before an entry that would run past the width.
   PageFiller answerPage(pages, h, area.height);
-  int x = kAnswerX;
+  int x = at.answerX;
   int row = 1;
   for (int i = 1; i <= doc.m_nCount; ++i) {
     const std::string entry = Label("%2d: ", i) + answers[i];
+    const int width = measure.TextWidth(entry);
+    if (x > at.answerX && x + width > area.width) {
+      x = at.answerX;
+      ++row;
+    }
     answerPage.Put(x, answerPage.LineY(row, q), entry);
-    x += measure.TextWidth(entry) + kAnswerGap;
-    if (x > kAnswerWrapX) {
-      x = kAnswerX;
+    x += width + at.answerGap;
+    if (x > at.answerWrapX) {
+      x = at.answerX;
       ++row;
     }
   }

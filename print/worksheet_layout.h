@@ -6,6 +6,7 @@
 
 #include "doc/rendo_doc.h"
 #include "print/printer.h"
+#include "text/line_breaks.h"
 
 // One piece of text of the worksheet, placed in twips.
 struct Placement {
@@ -30,10 +31,21 @@ struct PrintableArea {
   int height = 0;
 };
 
+// How the worksheet is printed: readings over their bases or the bases alone, and its size
+// in percent of the normal one.
+struct WorksheetStyle {
+  bool readings = true;
+  int scalePercent = 100;
+};
+
 // Lays the set out as a worksheet: the title and questions, then the answers on a page of
 // their own. h is the font's line height; a line that would fall below the area goes to
-// the top of a new page, and so does a question that would be split by the break. With
+// the top of a new page, and so does a question that would be split by the break; a line
+// that would run past its width goes on below, broken where breaks lets it. With
 // readings, each is centred over its base in a font of half the size, and its line is
-// half a line taller; without, the bases alone are printed.
+// half a line taller; without, the bases alone are printed. At a larger size every place
+// and gap grows with the font, whose measures come in at that size; the area stays the
+// paper's.
 std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, PrintableArea area,
-                                           TextMeasure& measure, bool readings = true);
+                                           TextMeasure& measure, LineBreaks& breaks,
+                                           WorksheetStyle style = {});

@@ -121,6 +121,13 @@ TEST_F(CommandLineTest, WithoutADisplay) {
   WriteFile(folder.path() / "set.txt", "<<## Top ##>>\nA set\nset\nq __\n#$a#b\n1\n");
   const std::string usage = std::string(ui_words::kUsage) + "\n";
   const std::string noDisplay = std::string(ui_words::kNoDisplay) + "\n";
+  const auto badScale = [&usage](const char* value) {
+    return "rendo: " +
+           QString::fromUtf8(worksheet_words::kScaleOutOfRange)
+               .arg(QString::fromUtf8(value))
+               .toStdString() +
+           "\n" + usage;
+  };
   struct Case {
     std::vector<std::string> arguments;
     std::string display;  // DISPLAY, or none
@@ -139,6 +146,13 @@ TEST_F(CommandLineTest, WithoutADisplay) {
            "\n" + usage},
       {{"--worksheet"}, "", 1, "rendo: " + Utf8(worksheet_words::kNoFiles) + "\n" + usage},
       {{"--worksheet", "--", "-o"}, "", 2, ""},  // a file named -o, which is not there
+      // Large print from the window's smallest size to its largest, in whole percent.
+      {{"--worksheet", "--scale", "99", "set.txt"}, "", 1, badScale("99")},
+      {{"--worksheet", "--scale", "301", "set.txt"}, "", 1, badScale("301")},
+      {{"--worksheet", "--scale", "150%", "set.txt"}, "", 1, badScale("150%")},
+      {{"--worksheet", "--scale", "-150", "set.txt"}, "", 1, badScale("-150")},
+      {{"--worksheet", "--scale=", "set.txt"}, "", 1, badScale("")},
+      {{"--worksheet", "--scale", "300", "set.txt"}, "", 0, ""},
       {{}, "", 1, noDisplay},
       {{"/nonexistent.txt"}, "", 1, noDisplay},
       {{"set.txt"}, UnusedDisplay(), 1, noDisplay},

@@ -100,6 +100,31 @@ TEST_F(PrintTest, HundredQuestionsGoOnAsManyPagesAsTheyNeed) {
   }
 }
 
+// File > 印刷 prints at the window's zoom: the same page at that size, every word as large
+// and as far from the printable area's corner times the zoom.
+TEST_F(PrintTest, AtTheWindowsZoom) {
+  ASSERT_TRUE(Start({Write("set.txt", kSmallSet)}));
+  const std::vector<Word> normal = Print();
+  ASSERT_GT(normal.size(), 8u);
+  for (int step = 0; step < 4; ++step) Frame()->OnCommand(ui_words::ID_VIEW_ZOOM_IN);
+  ASSERT_EQ(Frame()->Form().Zoom(), 200);
+  const std::vector<Word> large = Print(Path("large.pdf"));
+  ASSERT_EQ(large.size(), normal.size());
+  for (std::size_t i = 0; i < normal.size(); ++i) {
+    const Word &n = normal[i], &l = large[i];
+    const std::string what = n.text.toStdString();
+    EXPECT_EQ(l.page, n.page) << what;
+    EXPECT_EQ(l.text, n.text) << what;
+    EXPECT_NEAR(l.x - area.left(), (n.x - area.left()) * 2, 1) << what;
+    EXPECT_NEAR(l.y - area.top(), (n.y - area.top()) * 2, 1) << what;
+    EXPECT_NEAR(l.bottom - l.y, (n.bottom - n.y) * 2, 0.6) << what;
+  }
+  Frame()->OnCommand(ui_words::ID_VIEW_ZOOM_NORMAL);
+  const std::vector<Word> again = Print(Path("again.pdf"));
+  ASSERT_EQ(again.size(), normal.size());
+  EXPECT_NEAR(again.back().x, normal.back().x, 0.01);
+}
+
 // A PDF that cannot be written says so and names itself; nothing is left behind.
 TEST_F(PrintTest, AJobThatCannotBeWrittenIsReported) {
   ASSERT_TRUE(Start({Write("set.txt", kSmallSet)}));
@@ -149,8 +174,9 @@ TEST_F(PrintTest, AWriteThatFailsIsReportedAndThePdfThatWasThereKept) {
   ::setrlimit(RLIMIT_FSIZE, &unlimited);
   ::signal(SIGXFSZ, previous);
   ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_EQ(FromCp932(Cp932(box.shown[0])), QString::fromUtf8(ui_words::kCannotWriteFile)
-                                         .arg(sheet, QString::fromLocal8Bit(std::strerror(EFBIG))));
+  EXPECT_EQ(FromCp932(Cp932(box.shown[0])),
+            QString::fromUtf8(ui_words::kCannotWriteFile)
+                .arg(sheet, QString::fromLocal8Bit(std::strerror(EFBIG))));
   EXPECT_EQ(ReadFile(folder.path() / "sheet.pdf"), "the PDF that was there");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }

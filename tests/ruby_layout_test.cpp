@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include "fake_line_breaks.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ const std::string kTokyo = "\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4";         /
 const std::string kToTo = "\x82\xc6\x82\xa4\x82\xc6";                          // とうと
 const std::string kTo1 = "\x82\xc6";                                           // と
 const std::string kHigashigawa = "\x82\xd0\x82\xaa\x82\xb5\x82\xaa\x82\xed";   // ひがしがわ
+const std::string kAiu = "\x82\xa0\x82\xa2\x82\xa4", kMaru = "\x81\x42";       // あいう 。
+const std::string kKagi = "\x81\x75";                                          // 「
 
 std::string Ruby(const std::string& base, const std::string& reading) {
   return base + kOpen + reading + kClose;
@@ -93,6 +98,7 @@ TEST(RubyLayoutTest, TypesettingCases) {
     std::string text;
     double width;
     std::vector<std::string> lines;
+    std::optional<std::vector<std::size_t>> breaks = std::nullopt;  // every character unless given
   } cases[] = {
       {"per-kanji readings: two bases, the wider spread 1:1 beside the next",
        Ruby(kHigashi, kToU) + Ruby(kKyo, kKyoU) + kNo,
@@ -141,16 +147,53 @@ TEST(RubyLayoutTest, TypesettingCases) {
       {"no break inside a word of ASCII letters while a space allows one",
        "ab cde",
        50,
-       {"[0,3)@0", "[3,6)@0"}},
+       {"[0,3)@0", "[3,6)@0"},
+       {{3}}},
+      {"no line starts with 。: the character before it goes down with it",
+       kAiu + kMaru,
+       60,
+       {"[0,4)@0", "[4,8)@0"},
+       {{2, 4}}},
+      {"no line ends with 「: it goes down with what it opens",
+       kNo + kNo + kKagi + kNo + kNo,
+       60,
+       {"[0,4)@0", "[4,10)@0"},
+       {{2, 4, 8}}},
+      {"no opportunity on the line: broken before the character past the width all the same",
+       "abcdef",
+       30,
+       {"[0,3)@0", "[3,6)@0"},
+       {{}}},
+      {"the last opportunity before the width, not the first",
+       kAiu + kAiu,
+       100,
+       {"[0,8)@0", "[8,12)@0"},
+       {{4, 8}}},
   };
   FakeMeasure measure;
   for (const auto& c : cases) {
-    const ruby::RubyLayout layout = ruby::LayOutRuby(c.text, measure, true, c.width);
+    FakeLineBreaks breaks;
+    breaks.only = c.breaks;
+    const ruby::RubyLayout layout = ruby::LayOutRuby(c.text, measure, breaks, true, c.width);
     std::vector<std::string> lines;
     for (const ruby::LaidLine& line : layout.lines) lines.push_back(Describe(line));
     EXPECT_EQ(lines, c.lines) << c.name;
     ExpectReadable(layout, measure, c.width);
   }
+}
+
+// The opportunities are those of the shown text, the bases in place of the marks: here
+// 東のの|の, which the notation's bytes would put elsewhere.
+TEST(RubyLayoutTest, BreaksAreFoundInTheShownText) {
+  FakeMeasure measure;
+  FakeLineBreaks breaks;
+  breaks.only = {{4, 6}};
+  const ruby::RubyLayout layout =
+      ruby::LayOutRuby(Ruby(kHigashi, kToU) + kNo + kNo + kNo, measure, breaks, true, 60);
+  EXPECT_EQ(breaks.asked, std::vector<std::string>{layout.shown});
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_EQ(Describe(layout.lines[0]), "[0,6)@0 | [0,2):0");
+  EXPECT_EQ(Describe(layout.lines[1]), "[6,8)@0");
 }
 
 // Hidden readings leave the bases alone, unspread; the shown text is the same.

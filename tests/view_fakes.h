@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "fake_line_breaks.h"
 #include "media/media_files.h"
 #include "media/picture.h"
 #include "media/picture_decoder.h"
@@ -154,12 +155,16 @@ class FakePrinter : public Printer {
     pages.back().push_back({x, y, "reading " + text});
   }
   bool PrintsReadings() const override { return readings; }
+  int ScalePercent() const override { return scalePercent; }
   void EndPage() override {}
   bool EndDoc() override {
     ++jobs;
     return ends;
   }
   int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * 100; }
+  std::vector<std::size_t> Opportunities(std::string_view text) override {
+    return breaks.Opportunities(text);
+  }
 
   struct Text {
     int x, y;
@@ -168,7 +173,8 @@ class FakePrinter : public Printer {
   };
   std::string docName;
   bool confirm = true, starts = true, ends = true, readings = true;
-  int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840;
+  int dialogs = 0, jobs = 0, h = 240, pageWidth = 11520, pageHeight = 15840, scalePercent = 100;
+  FakeLineBreaks breaks;
   std::vector<std::vector<Text>> pages;
 };
 

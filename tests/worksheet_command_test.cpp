@@ -19,13 +19,14 @@ class WorksheetCommandTest : public UiTest {
  protected:
   // Runs the command from the test's folder, keeping what it printed.
   int Run(const QStringList& files, const QString& output = {}, bool force = false,
-          QPageSize::PageSizeId paper = QPageSize::A4, bool readings = true) {
+          QPageSize::PageSizeId paper = QPageSize::A4, bool readings = true, int scale = 100) {
     out.clear();
     err.clear();
     QTextStream outStream(&out), errStream(&err);
     const QString home = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(folder.path().string()));
-    const int code = RunWorksheet({files, output, paper, force, readings}, outStream, errStream);
+    const int code =
+        RunWorksheet({files, output, paper, force, readings, scale}, outStream, errStream);
     QDir::setCurrent(home);
     return code;
   }
@@ -206,6 +207,63 @@ TEST_F(WorksheetCommandTest, ReadingsTypesetOnPaper) {
       above = above || (under && base.y >= r.bottom - 1 && base.y < r.bottom + 6);
     }
     EXPECT_TRUE(above) << name;
+  }
+}
+
+// --scale: the same page at that size, on the same paper: every word as large and as far
+// from the printable area's corner times the scale.
+TEST_F(WorksheetCommandTest, LargePrintIsTheSamePageAtThatSize) {
+  const QString set = Write("small.txt",
+                            "<<## Top ##>>\nA set\nset\nfirst __\nsecond line\n"
+                            "#$alpha#beta\n2\nq __\n#x#y\n1\n");
+  ASSERT_EQ(Run({set}, QStringLiteral("normal.pdf")), 0) << err.toStdString();
+  const std::vector<Word> normal = PdfWords(Path("normal.pdf"));
+  ASSERT_GT(normal.size(), 10u);
+  const QPointF corner(10, 10);  // the printable area's, within margins of 10 points
+  for (const int percent : {150, 200}) {
+    const QString name = QStringLiteral("large%1.pdf").arg(percent);
+    ASSERT_EQ(Run({set}, name, false, QPageSize::A4, true, percent), 0) << err.toStdString();
+    const std::vector<Word> large = PdfWords(Path(name.toStdString()));
+    ASSERT_EQ(large.size(), normal.size()) << percent;
+    const double s = percent / 100.0;
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+      const Word &n = normal[i], &l = large[i];
+      const std::string what = std::to_string(percent) + " " + n.text.toStdString();
+      EXPECT_EQ(l.page, n.page) << what;
+      EXPECT_EQ(l.text, n.text) << what;
+      EXPECT_NEAR(l.x - corner.x(), (n.x - corner.x()) * s, 0.5 * s) << what;
+      EXPECT_NEAR(l.y - corner.y(), (n.y - corner.y()) * s, 0.5 * s) << what;
+      EXPECT_NEAR(l.bottom - l.y, (n.bottom - n.y) * s, 0.3 * s) << what;
+    }
+  }
+}
+
+// A line the page's width breaks: where the language lets it, so that 。 never starts a
+// line but goes down with the character before it, at the normal size and large.
+TEST_F(WorksheetCommandTest, NoLineStartsWithAFullStop) {
+  const std::string a = "\x82\xa0", maru = "\x81\x42";  // あ 。
+  const QString na = QString::fromUtf8("あ");
+  for (const int percent : {100, 200}) {
+    // How many あ the first line holds.
+    std::string full;
+    for (int k = 0; k < 200; ++k) full += a;
+    const QString probe = Write("probe.txt", "<<## Top ##>>\nT\nset\n" + full + "\n#x\n1\n");
+    ASSERT_EQ(Run({probe}, QStringLiteral("probe.pdf"), true, QPageSize::A4, true, percent), 0);
+    const std::vector<Word> lines = PdfWords(Path("probe.pdf"));
+    ASSERT_GE(lines.size(), 4u);
+    ASSERT_EQ(lines[1].text, QStringLiteral("01:"));
+    const qsizetype fits = lines[2].text.count(na);
+    ASSERT_GT(fits, 10) << percent;
+
+    std::string text;
+    for (int k = 0; k < fits; ++k) text += a;
+    const QString set = Write("maru.txt", "<<## Top ##>>\nT\nset\n" + text + maru + "\n#x\n1\n");
+    ASSERT_EQ(Run({set}, QStringLiteral("maru.pdf"), true, QPageSize::A4, true, percent), 0);
+    const std::vector<Word> words = PdfWords(Path("maru.pdf"));
+    ASSERT_GE(words.size(), 5u);
+    EXPECT_EQ(words[2].text.toStdString(), QString(fits - 1, na[0]).toStdString()) << percent;
+    EXPECT_EQ(words[3].text.toStdString(), "あ。") << percent;
+    EXPECT_GT(words[3].y, words[2].y) << percent;
   }
 }
 

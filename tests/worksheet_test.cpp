@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
+#include "fake_line_breaks.h"
 #include "print/worksheet_layout.h"
 #include "res/command_ids.h"
 #include "view/drill_state.h"
@@ -9,13 +11,14 @@
 
 namespace {
 
-// width = 100 twips a byte, unless a test says otherwise.
+// width = 100 twips a byte at the normal size, unless a test says otherwise.
 class FakeMeasure : public TextMeasure {
  public:
   int TextWidth(const std::string& text) override {
-    return special ? special(text) : static_cast<int>(text.size()) * 100;
+    return special ? special(text) : static_cast<int>(text.size()) * byteWidth;
   }
   std::function<int(const std::string&)> special;
+  int byteWidth = 100;
 };
 
 using Page = std::vector<Placement>;
@@ -27,13 +30,23 @@ class WorksheetTest : public testing::Test {
     file = SetFile(body);
     Archive archive = Archive::ForLoading(file);
     doc.Serialize(archive);
-    return LayOutWorksheet(doc, 240, {pageWidth, pageHeight}, measure);
+    return LayOutWorksheet(doc, 240, {pageWidth, pageHeight}, measure, breaks);
+  }
+
+  // A set's file at a size, in a font whose measures grow with it.
+  std::vector<WorksheetPage> LayOutAt(const std::string& set, int percent, PrintableArea area) {
+    file = set;
+    Archive archive = Archive::ForLoading(file);
+    doc.Serialize(archive);
+    measure.byteWidth = percent;
+    return LayOutWorksheet(doc, 240 * percent / 100, area, measure, breaks, {true, percent});
   }
 
   std::string file;
   RecordingMessageBox box;
   CRendoDoc doc{box};
   FakeMeasure measure;
+  FakeLineBreaks breaks;
 };
 
 TEST_F(WorksheetTest, QuestionsWithTheirChoicesThenTheAnswers) {
@@ -97,7 +110,7 @@ TEST_F(WorksheetTest, PitchesFollowTheLineHeight) {
   file = SetFile("a\n#x\n1\n");
   Archive archive = Archive::ForLoading(file);
   doc.Serialize(archive);
-  const auto pages = LayOutWorksheet(doc, 241, {1 << 30, 1 << 30}, measure);
+  const auto pages = LayOutWorksheet(doc, 241, {1 << 30, 1 << 30}, measure, breaks);
   EXPECT_EQ(pages[0][1].y, -289 * 3);
   EXPECT_EQ(pages[1][0].y, -346);
 }
@@ -214,9 +227,81 @@ TEST_F(WorksheetTest, ReadingsStandOverTheirBases) {
   file = SetFile(body);
   Archive archive = Archive::ForLoading(file);
   doc.Serialize(archive);
-  const auto bare = LayOutWorksheet(doc, 240, {1 << 30, 1 << 30}, measure, false);
+  const auto bare = LayOutWorksheet(doc, 240, {1 << 30, 1 << 30}, measure, breaks, {false});
   EXPECT_EQ(bare[0][1], (Placement{480, -864, "01: a" + tokyo}));
   EXPECT_EQ(bare[0][2], (Placement{840, -1152, "b"}));
+}
+
+// Large print: every place, gap and pitch grows with the font, so that a page without
+// edges is the normal page at that size, wraps and all.
+TEST_F(WorksheetTest, LargePrintIsTheSamePagesAtThatSize) {
+  const std::string higashi = "\x93\x8c", open = "\x81\x73", close = "\x81\x74",
+                    higashigawa = "\x82\xd0\x82\xaa\x82\xb5\x82\xaa\x82\xed";
+  std::string body =
+      "a" + higashi + open + higashigawa + close + "b __\r\nfurther\n#$red#green\n2\n";
+  for (int i = 2; i <= 24; ++i) body += "q __\n#x#y#z\n1,2\n";
+  const PrintableArea endless{1 << 30, 1 << 30};
+  const std::vector<WorksheetPage> normal = LayOutAt(SetFile(body), 100, endless);
+  ASSERT_LT(normal[1].back().y, 2 * normal[1].front().y) << "the answers take three rows";
+  for (int percent : {125, 150, 200, 300}) {
+    const std::vector<WorksheetPage> large = LayOutAt(SetFile(body), percent, endless);
+    ASSERT_EQ(large.size(), normal.size()) << percent;
+    for (std::size_t page = 0; page < normal.size(); ++page) {
+      ASSERT_EQ(large[page].size(), normal[page].size()) << percent << " page " << page;
+      for (std::size_t k = 0; k < normal[page].size(); ++k) {
+        const Placement& n = normal[page][k];
+        const Placement& l = large[page][k];
+        EXPECT_EQ(l.text, n.text) << percent;
+        EXPECT_EQ(l.reading, n.reading) << percent;
+        EXPECT_NEAR(l.x, n.x * percent / 100.0, 1) << percent << " " << n;
+        // The answers' pitch is rounded once more than the lines': a twip a row.
+        EXPECT_NEAR(l.y, n.y * percent / 100.0, 1 + std::abs(n.y) / 300.0) << percent << " " << n;
+      }
+    }
+  }
+}
+
+// On the same paper the larger print wraps its title, texts, choices and answer rows at the
+// printable width and goes on over as many pages as it needs; the answers still start on a
+// page of their own.
+TEST_F(WorksheetTest, LargePrintWrapsAndPagesOnThePaper) {
+  const PrintableArea a4{11506, 16443};  // A4 within margins of 10 points
+  const std::string answer = "1,2,3,1,2,3,1,2,3,1";
+  std::string body;
+  for (int i = 1; i <= 100; ++i) {
+    body += std::string(60, 'w') + " __\n#red#green#blue#" + std::string(20, 'c') + "\n" + answer +
+            "\n";
+  }
+  const std::string set = "<<## Top ##>>\n" + std::string(80, 'T') + "\nP\n" + body;
+  const std::size_t normalPages = LayOutAt(set, 100, a4).size();
+  for (int percent : {150, 200}) {
+    const std::vector<WorksheetPage> pages = LayOutAt(set, percent, a4);
+    const int h = 240 * percent / 100, p = -(6 * h / 5);
+    EXPECT_GT(pages.size(), normalPages) << percent;
+    std::size_t answersFrom = pages.size();
+    int answers = 0;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      if (!pages[page].empty() && pages[page].front().text == " 1: " + answer) answersFrom = page;
+      for (const Placement& placed : pages[page]) {
+        EXPECT_LE(placed.x + measure.TextWidth(placed.text), a4.width) << percent << " " << placed;
+        EXPECT_LE(-placed.y + h, a4.height) << percent << " " << placed;
+        if (page >= answersFrom) {
+          EXPECT_TRUE(placed.text.ends_with(": " + answer)) << percent << " " << placed;
+          ++answers;
+        }
+      }
+    }
+    EXPECT_EQ(answers, 100) << percent;
+    ASSERT_LT(answersFrom + 1, pages.size()) << percent << ": the answers take two pages";
+    EXPECT_EQ(pages[answersFrom].front().y, p * 6 / 5) << "row 1 of a page of their own";
+    EXPECT_EQ(pages[answersFrom - 1].back().text, std::string(20, 'c')) << "question 100 before";
+    const WorksheetPage& first = pages.front();
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(first[0].y, p);  // the title, wrapped onto line 2
+    EXPECT_EQ(first[1].y, 2 * p);
+    EXPECT_EQ(first[2].text.substr(0, 4), "01: ");
+    EXPECT_EQ(first[2].y, 4 * p);  // a blank line after the title's last
+  }
 }
 
 using PrintCommandTest = FakeViewTest;
@@ -242,6 +327,38 @@ TEST_F(PrintCommandTest, AJobThatCannotStartOrFinishIsReported) {
   view.OnCommand(command_ids::ID_FILE_PRINT);
   EXPECT_EQ(world.box.shown, (std::vector<std::string>{"cannot print", "cannot print"}));
   EXPECT_EQ(world.printer.jobs, 1);
+}
+
+// The job is laid out where the printer's text system lets lines break.
+TEST_F(PrintCommandTest, TheJobBreaksWhereThePrintersTextSystemLetsIt) {
+  OpenSet(doc, view, SetFile("abcdefghij __\n#$x#y\n1\n"));
+  world.printer.pageWidth = 1800;
+  world.printer.breaks.only = {{4}};
+  view.OnCommand(command_ids::ID_FILE_PRINT);
+  ASSERT_EQ(world.printer.pages.size(), 2u);
+  const auto& page = world.printer.pages[0];
+  ASSERT_GE(page.size(), 3u);
+  EXPECT_EQ(page[1], (FakePrinter::Text{480, -864, "01: abcd"}));  // broken where it may be
+  EXPECT_EQ(page[2], (FakePrinter::Text{880, -1152, "efghij __"}));
+  EXPECT_EQ(world.printer.breaks.asked, std::vector<std::string>{"abcdefghij __"});
+}
+
+// The job is laid out at the printer's size, in its measures: the same line broken at the
+// same place, its places twice as far in.
+TEST_F(PrintCommandTest, TheJobIsLaidOutAtThePrintersSize) {
+  OpenSet(doc, view, SetFile("abcdefghij __\n#$x#y\n1\n"));
+  world.printer.scalePercent = 200;
+  world.printer.pageWidth = 2400;
+  world.printer.breaks.only = {{4}};
+  view.OnCommand(command_ids::ID_FILE_PRINT);
+  ASSERT_EQ(world.printer.pages.size(), 2u);
+  const auto& page = world.printer.pages[0];
+  ASSERT_GE(page.size(), 3u);
+  EXPECT_EQ(page[0], (FakePrinter::Text{480, -288, "Title"}));
+  EXPECT_EQ(page[1], (FakePrinter::Text{960, -864, "01: abcd"}));  // broken where it may be
+  EXPECT_EQ(page[2].x, 960 + 400);
+  EXPECT_EQ(page[2].text, "efghij __");
+  EXPECT_EQ(world.printer.breaks.asked, std::vector<std::string>{"abcdefghij __"});
 }
 
 TEST_F(PrintCommandTest, PrintingLeavesTheDrillAsItWas) {

@@ -18,11 +18,8 @@ struct Unit {
   double base = 0;           // their sum
   std::string_view reading;  // empty for plain text
   double readingWidth = 0;
-  bool word = false;  // a printable ASCII character: no break between two of them
   double Width() const { return reading.empty() || readingWidth < base ? base : readingWidth; }
 };
-
-bool IsWordByte(std::string_view c) { return c.size() == 1 && c[0] > 0x20 && c[0] < 0x7F; }
 
 // The units of a line, with their widths.
 std::vector<Unit> Units(std::string_view text, WidthMeasure& measure, bool readings,
@@ -35,7 +32,7 @@ std::vector<Unit> Units(std::string_view text, WidthMeasure& measure, bool readi
     for (std::size_t i = 0; i < run.base.size();) {
       const std::string_view c = run.base.substr(i, cp932::CharSize(run.base, i));
       if (!block || units.empty() || units.back().begin != start) {
-        units.push_back({start + i, start + i, {}, 0, {}, 0, !block && IsWordByte(c)});
+        units.push_back({start + i, start + i, {}, 0, {}, 0});
       }
       Unit& unit = units.back();
       unit.chars.push_back({c.size(), measure.BaseWidth(c)});
@@ -51,17 +48,32 @@ std::vector<Unit> Units(std::string_view text, WidthMeasure& measure, bool readi
   return units;
 }
 
-// Where lines start: before the unit that would end past width, or before the last unit of
-// the line that may start one.
-std::vector<std::size_t> LineStarts(const std::vector<Unit>& units, double width) {
+// Which units may start a line, by the opportunities of the shown text.
+std::vector<bool> MayStartLine(const std::vector<Unit>& units, const std::string& shown,
+                               LineBreaks& breaks) {
+  std::vector<bool> may(units.size(), false);
+  const std::vector<std::size_t> opportunities = breaks.Opportunities(shown);
+  auto next = opportunities.begin();
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    while (next != opportunities.end() && *next < units[k].begin) ++next;
+    may[k] = next != opportunities.end() && *next == units[k].begin;
+  }
+  return may;
+}
+
+// Where lines start: at the last unit that may start one before the unit that would end
+// past width, else before that unit. The opportunities are asked for at the first break.
+std::vector<std::size_t> LineStarts(const std::vector<Unit>& units, const std::string& shown,
+                                    LineBreaks& breaks, double width) {
   std::vector<std::size_t> starts{0};
+  std::vector<bool> mayStart;
   double x = 0;
   for (std::size_t k = 0; k < units.size(); ++k) {
-    const bool first = k == starts.back();
-    if (!first && x + units[k].Width() > width) {
+    if (k != starts.back() && x + units[k].Width() > width) {
+      if (mayStart.empty()) mayStart = MayStartLine(units, shown, breaks);
       std::size_t at = k;
-      while (at > starts.back() + 1 && units[at - 1].word && units[at].word) --at;
-      if (at == starts.back() + 1 && units[at - 1].word && units[at].word) at = k;
+      while (at > starts.back() + 1 && !mayStart[at]) --at;
+      if (!mayStart[at]) at = k;
       starts.push_back(at);
       x = 0;
       k = at - 1;
@@ -166,12 +178,9 @@ void PlaceUnit(const Unit& unit, bool atStart, bool atEnd, LineBuilder& builder,
                            left + unit.readingWidth});
 }
 
-}  // namespace
-
-RubyLayout LayOutRuby(std::string_view text, WidthMeasure& measure, bool readings, double width) {
-  RubyLayout layout;
-  const std::vector<Unit> units = Units(text, measure, readings, layout.shown);
-  const std::vector<std::size_t> starts = LineStarts(units, width);
+// The lines that start at starts.
+void PlaceLines(const std::vector<Unit>& units, const std::vector<std::size_t>& starts,
+                RubyLayout& layout, WidthMeasure& measure) {
   for (std::size_t l = 0; l < starts.size(); ++l) {
     const std::size_t end = l + 1 < starts.size() ? starts[l + 1] : units.size();
     LaidLine& line = layout.lines.emplace_back();
@@ -181,6 +190,22 @@ RubyLayout LayOutRuby(std::string_view text, WidthMeasure& measure, bool reading
     }
     line.width = builder.X();
   }
+}
+
+}  // namespace
+
+RubyLayout LayOutRuby(std::string_view text, WidthMeasure& measure, bool readings) {
+  RubyLayout layout;
+  const std::vector<Unit> units = Units(text, measure, readings, layout.shown);
+  PlaceLines(units, {0}, layout, measure);
+  return layout;
+}
+
+RubyLayout LayOutRuby(std::string_view text, WidthMeasure& measure, LineBreaks& breaks,
+                      bool readings, double width) {
+  RubyLayout layout;
+  const std::vector<Unit> units = Units(text, measure, readings, layout.shown);
+  PlaceLines(units, LineStarts(units, layout.shown, breaks, width), layout, measure);
   return layout;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/line_breaks.h"
 
 // Where the bases and readings of one line of text go, so that no reading can be misread:
 // no reading overlaps another or any character of the text, and none runs past the
@@ -48,15 +49,18 @@ struct LaidLine {
   double width = 0;
 };
 
-// The shown text of a line and its lines, broken before the first character that would
-// end past width (never inside a ruby block, nor inside a run of ASCII letters and figures
-// while a break elsewhere on the line is possible). text is one line of the notation,
-// without its line end; with readings false, the bases are laid out alone.
+// The shown text of a line and its lines. text is one line of the notation, without its
+// line end; with readings false, the bases are laid out alone.
 struct RubyLayout {
   std::string shown;
   std::vector<LaidLine> lines;
 };
-RubyLayout LayOutRuby(std::string_view text, WidthMeasure& measure, bool readings = true,
-                      double width = std::numeric_limits<double>::infinity());
+// The whole line, unbroken.
+RubyLayout LayOutRuby(std::string_view text, WidthMeasure& measure, bool readings = true);
+// Broken into lines no wider than width, each at the last place before the first character
+// that would end past it where breaks lets a line start (never inside a ruby block); a line
+// that has no such place is broken before that character all the same.
+RubyLayout LayOutRuby(std::string_view text, WidthMeasure& measure, LineBreaks& breaks,
+                      bool readings, double width);
 
 }  // namespace ruby

@@ -352,6 +352,10 @@ Toggle Furigana</translation>
         <translation>The paper %1 is not possible. Give a4 or letter</translation>
     </message>
     <message>
+        <source>--scale %1 は使えません。100 から 300 までの百分率を指定してください</source>
+        <translation>--scale %1 is not possible. Give a percentage from 100 to 300</translation>
+    </message>
+    <message>
         <source>拡大	Ctrl++</source>
         <translation>Zoom &amp;In	Ctrl++</translation>
     </message>
