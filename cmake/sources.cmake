@@ -45,6 +45,7 @@ set(RENDO_CORE_SOURCES
   history/history_path.cpp
   history/history_store.cpp
   history/history_writer.cpp
+  history/private_file.cpp
   history/set_history.cpp
   history/drill_selection.cpp
   history/answer_recorder.cpp

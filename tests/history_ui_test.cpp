@@ -18,6 +18,7 @@
 #include "res/words.h"
 #include "ui_test_support.h"
 #include "view/drill_state.h"
+#include "watched_fifo.h"
 
 using namespace ui_words;
 namespace fs = std::filesystem;
@@ -191,6 +192,34 @@ TEST_F(HistoryUiTest, ADamagedHistoryIsMovedAsideAndSaidOnce) {
       QString::fromUtf8("学習記録のファイルが壊れていたので history.sqlite.broken-")))
       << Status().toStdString();
   EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "4");
+}
+
+// A FIFO in the history's place would hold its open for ever: it is said to be unreadable,
+// as a damaged file is, by the progress command and by review with recording off.
+TEST_F(HistoryUiTest, AFifoForTheHistoryIsNeitherOpenedNorWaitedFor) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  Frame()->Action(ID_VIEW_KEEP_HISTORY)->trigger();
+  fs::create_directories(Db().parent_path());
+  QString out, err, damagedErr;
+  QTextStream outStream(&out), errStream(&err), damagedStream(&damagedErr);
+  {
+    WatchedFifo fifo(Db());
+    EXPECT_EQ(RunProgress({set}, outStream, errStream), 2);
+    EXPECT_FALSE(fifo.Blocked());
+  }
+  fs::remove(Db());
+  {
+    WatchedFifo fifo(Db());
+    Frame()->Action(ID_FILE_REVIEW)->trigger();
+    EXPECT_EQ(Status(), Utf8(kCannotReadHistory));
+    EXPECT_EQ(Number(), "[1]");
+    EXPECT_FALSE(fifo.Blocked());
+  }
+  fs::remove(Db());
+  WriteFile(Db(), std::string(4096, '\x01'));
+  EXPECT_EQ(RunProgress({set}, outStream, damagedStream), 2);
+  EXPECT_EQ(err, damagedErr);
 }
 
 // A history that can be read but not written is still read for review.
