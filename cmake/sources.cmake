@@ -82,6 +82,7 @@ set(RENDO_UI_SOURCES
   print/qt_pdf_printer.cpp
   print/qt_printer_module.cpp
   app/recent_file_list.cpp
+  app/private_settings.cpp
   app/lock_keys.cpp
   app/icons.cpp
   app/about_dlg.cpp
