@@ -393,8 +393,14 @@ void CMainFrame::keyPressEvent(QKeyEvent* event) {
   if (!form_->PressKey(*event)) QMainWindow::keyPressEvent(event);
 }
 
-// The settings are written as they change.
-void CMainFrame::closeEvent(QCloseEvent* event) { event->accept(); }
+// The settings are written as they change; what the history holds is written now, or
+// said to be lost.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (const std::size_t lost = history_.WriteHeldAtQuit(); lost > 0) {
+    messageBox_.ShowUtf8(Tr(kHistoryLostAtQuit).arg(lost).toStdString());
+  }
+  event->accept();
+}
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "folder_snapshot.h"
@@ -205,6 +207,40 @@ TEST_F(HistoryStoreTest, ALockHeldElsewhereDelaysTheAnswersButLosesNone) {
   EXPECT_EQ(
       other.Value("SELECT group_concat(question) FROM (SELECT question FROM answer ORDER BY id)"),
       "1,9,2,3,4");
+}
+
+// What is held is written when tried again, without waiting for another answer, and the
+// learner is told so; at the end a bounded wait outlasts a lock that goes soon.
+TEST_F(HistoryStoreTest, HeldAnswersAreWrittenWhenTriedAgain) {
+  using Notice = HistoryWriter::Notice;
+  auto writer = Writer();
+  writer.Record(Answer(1, 1));
+  RawDatabase other(Path());
+  ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), "");
+  writer.Record(Answer(2, 2));
+  writer.Record(Answer(3, 3));
+  EXPECT_FALSE(writer.WriteHeld());
+  EXPECT_EQ(notices, std::vector{Notice::kCannotSave});
+  ASSERT_EQ(other.Run("COMMIT"), "");
+  EXPECT_TRUE(writer.WriteHeld());
+  EXPECT_EQ(notices, (std::vector{Notice::kCannotSave, Notice::kSaved}));
+  EXPECT_EQ(other.Value("SELECT group_concat(question) FROM answer"), "1,2,3");
+
+  ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), "");
+  writer.Record(Answer(4, 4));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(writer.WriteHeldWithin(std::chrono::milliseconds(600)));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(600));
+  EXPECT_LT(waited, std::chrono::milliseconds(2000));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    other.Run("COMMIT");
+  });
+  EXPECT_TRUE(writer.WriteHeldWithin(std::chrono::seconds(5)));
+  release.join();
+  EXPECT_EQ(writer.Unsaved(), 0u);
+  EXPECT_EQ(other.Value("SELECT count(*) FROM answer"), "4");
 }
 
 // A FIFO or a folder where the file should be is never opened: it is treated as a damaged
