@@ -19,6 +19,10 @@ using namespace ui_words;
 namespace {
 
 constexpr int kChartDays = 30;
+// Held answers are tried again this often: each try may wait a moment for a lock.
+constexpr std::chrono::seconds kRetryInterval{5};
+// How long the end of the program waits for a lock to go or for room on the disk.
+constexpr std::chrono::seconds kQuitWait{3};
 
 LearnerHistory::ForgetChoice AskWithABox(QWidget* window) {
   QMessageBox box(QMessageBox::Warning, Tr(kAppName), Tr(kForgetQuestion), QMessageBox::NoButton,
@@ -43,6 +47,8 @@ LearnerHistory::LearnerHistory(CRendoDoc& document, DocumentManager& documents, 
       recorder_(document, NowMilliseconds),
       askForget_([window] { return AskWithABox(window); }) {
   recorder_.SetOnCompleted([this] { DrillCompleted(); });
+  retry_.setInterval(kRetryInterval);
+  QObject::connect(&retry_, &QTimer::timeout, [this] { RetryHeld(); });
 }
 
 LearnerHistory::~LearnerHistory() = default;
@@ -60,12 +66,31 @@ HistoryWriter& LearnerHistory::Writer() {
 void LearnerHistory::SetRecording(bool on) {
   recording_ = on;
   // The writer opens its file with the first answer, so that nothing is opened here.
-  recorder_.SetSink(on ? &Writer() : nullptr);
+  recorder_.SetSink(on ? this : nullptr);
+}
+
+void LearnerHistory::Record(const AnswerRecord& answer) {
+  Writer().Record(answer);
+  if (Writer().Unsaved() > 0 && !retry_.isActive()) retry_.start();
+}
+
+// Held answers are written even when recording was turned off since: they were given
+// while it was on.
+void LearnerHistory::RetryHeld() {
+  if (!writer_ || writer_->WriteHeld()) retry_.stop();
+}
+
+std::size_t LearnerHistory::WriteHeldAtQuit() {
+  retry_.stop();
+  if (!writer_ || writer_->WriteHeldWithin(kQuitWait)) return 0;
+  return writer_->Unsaved();
 }
 
 void LearnerHistory::Notice(HistoryWriter::Notice notice, const std::filesystem::path& aside) {
   if (notice == HistoryWriter::Notice::kCannotSave) {
     status_(Tr(kCannotSaveHistory));
+  } else if (notice == HistoryWriter::Notice::kSaved) {
+    status_(Tr(kHistorySaved));
   } else {
     status_(Tr(kHistoryMovedAside).arg(QFile::decodeName(aside.filename().c_str())));
   }

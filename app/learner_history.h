@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,14 +21,16 @@ class QWidget;
 
 // The learner's history around the drill: what is recorded, the results of a drill that
 // is done, review of what is due, and forgetting. The history file is first opened when
-// a question is answered or the history is asked for, never at start-up.
-class LearnerHistory {
+// a question is answered or the history is asked for, never at start-up. Answers that
+// cannot be written now are tried again on a timer while the window is open, and once
+// more when it closes.
+class LearnerHistory : private AnswerSink {
  public:
   enum class ForgetChoice { kCancel, kSet, kAll };
   using Status = std::function<void(const QString&)>;
 
   LearnerHistory(CRendoDoc& document, DocumentManager& documents, QWidget* window, Status status);
-  ~LearnerHistory();
+  ~LearnerHistory() override;
 
   AnswerListener& Listener() { return recorder_; }
   void SetView(CRendoView* view) { view_ = view; }
@@ -45,8 +48,15 @@ class LearnerHistory {
   ResultsWindow* Results() const { return results_; }
   // The results window's repeat: the questions missed in that drill, alone.
   void DrillMissed();
+  // At the program's end: writes what is held, waiting a little for a lock or for room;
+  // the number of answers that are lost all the same.
+  std::size_t WriteHeldAtQuit();
+  // What tries the held answers again; tests shorten it.
+  QTimer& RetryTimer() { return retry_; }
 
  private:
+  void Record(const AnswerRecord& answer) override;
+  void RetryHeld();
   void DrillCompleted();
   void ShowResults();
   // Reads from the open file, or else from the file as it stands if there is one; nothing
@@ -65,6 +75,7 @@ class LearnerHistory {
   CRendoView* view_ = nullptr;
   AnswerRecorder recorder_;
   std::unique_ptr<HistoryWriter> writer_;
+  QTimer retry_;
   bool recording_ = true;
   std::function<ForgetChoice()> askForget_;
   QPointer<ResultsWindow> results_;

@@ -16,6 +16,7 @@
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
+#include "app/private_settings.h"
 #include "app/unreadable_text.h"
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
@@ -62,7 +63,7 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   history_.SetView(view_.get());
   form_->SetView(view_.get());
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
-  form_->SetZoomStepper([this](int direction) { SetZoom(NextZoom(form_->Zoom(), direction)); });
+  form_->SetZoomStepper([this](int direction) { ZoomTo(NextZoom(form_->Zoom(), direction)); });
 
   CreateActions();
   CreateMenus();
@@ -194,8 +195,11 @@ void CMainFrame::ReadSettings() {
   UpdateRecentFileMenu();
 }
 
+// Each setting is written when it changes, so that a session that ends without closing
+// the window (a logout, a shutdown) keeps it.
 void CMainFrame::WriteSettings() {
   QSettings settings;
+  MakeSettingsPrivate(settings);
   recentFiles_.WriteList(settings);
   settings.setValue(Utf8(kShowReadings), actions_.at(ID_VIEW_READINGS)->isChecked());
   settings.setValue(Utf8(kZoom), form_->Zoom());
@@ -206,6 +210,11 @@ void CMainFrame::WriteSettings() {
 void CMainFrame::KeepHistory(bool keep) {
   actions_.at(ID_VIEW_KEEP_HISTORY)->setChecked(keep);
   history_.SetRecording(keep);
+}
+
+void CMainFrame::ZoomTo(int percent) {
+  SetZoom(percent);
+  WriteSettings();
 }
 
 void CMainFrame::ShowStatus(const QString& text) { messagePane_->setText(text); }
@@ -278,19 +287,20 @@ void CMainFrame::OnCommand(int id) {
     case ID_VIEW_READINGS:
       // The action has already changed its check.
       ShowReadings(actions_.at(ID_VIEW_READINGS)->isChecked());
+      WriteSettings();
       break;
     case ID_VIEW_ZOOM_IN:
-      SetZoom(NextZoom(form_->Zoom(), 1));
+      ZoomTo(NextZoom(form_->Zoom(), 1));
       break;
     case ID_VIEW_ZOOM_OUT:
-      SetZoom(NextZoom(form_->Zoom(), -1));
+      ZoomTo(NextZoom(form_->Zoom(), -1));
       break;
     case ID_VIEW_ZOOM_NORMAL:
-      SetZoom(kNormalZoom);
+      ZoomTo(kNormalZoom);
       break;
     case ID_VIEW_KEEP_HISTORY:
       KeepHistory(actions_.at(ID_VIEW_KEEP_HISTORY)->isChecked());
-      QSettings().setValue(Utf8(kKeepHistory), history_.Recording());  // kept at once
+      WriteSettings();
       break;
     case ID_FILE_REVIEW:
       history_.Review();
@@ -314,6 +324,7 @@ void CMainFrame::OpenRecentFile(int index) {
   if (!manager_.OpenDocumentFile(BytesOfFileName(path))) {
     recentFiles_.Remove(index);
     UpdateRecentFileMenu();
+    WriteSettings();
   }
 }
 
@@ -368,6 +379,7 @@ void CMainFrame::DocumentTitleChanged(const std::string& title) {
 void CMainFrame::AddToRecentFileList(const std::filesystem::path& path) {
   recentFiles_.Add(FileNameFromBytes(path.native()));
   UpdateRecentFileMenu();
+  WriteSettings();
 }
 
 void CMainFrame::ActivateFrame() {
@@ -382,8 +394,12 @@ void CMainFrame::keyPressEvent(QKeyEvent* event) {
   if (!form_->PressKey(*event)) QMainWindow::keyPressEvent(event);
 }
 
+// The settings are written as they change; what the history holds is written now, or
+// said to be lost.
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  WriteSettings();
+  if (const std::size_t lost = history_.WriteHeldAtQuit(); lost > 0) {
+    messageBox_.ShowUtf8(Tr(kHistoryLostAtQuit).arg(lost).toStdString());
+  }
   event->accept();
 }
 

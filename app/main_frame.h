@@ -80,6 +80,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void ShrinkToForm();
   void ShowReadings(bool show);
   void SetZoom(int percent);
+  void ZoomTo(int percent);  // as the learner asks: kept in the settings
   void HoldForm();
   QSize WithinScreen(QSize wanted) const;
   void KeepHistory(bool keep);

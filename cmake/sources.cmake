@@ -45,6 +45,7 @@ set(RENDO_CORE_SOURCES
   history/history_path.cpp
   history/history_store.cpp
   history/history_writer.cpp
+  history/private_file.cpp
   history/set_history.cpp
   history/drill_selection.cpp
   history/answer_recorder.cpp
@@ -82,6 +83,7 @@ set(RENDO_UI_SOURCES
   print/qt_pdf_printer.cpp
   print/qt_printer_module.cpp
   app/recent_file_list.cpp
+  app/private_settings.cpp
   app/lock_keys.cpp
   app/icons.cpp
   app/about_dlg.cpp

@@ -1,7 +1,6 @@
 #include "history/history_store.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <system_error>
 
 #include "history/local_day.h"
+#include "history/private_file.h"
 
 namespace fs = std::filesystem;
 
@@ -57,15 +57,18 @@ Result Classify(int code) {
 std::int64_t AsColumn(std::uint64_t question) { return static_cast<std::int64_t>(question); }
 
 // The file made private before SQLite opens it: the journal files take its permissions.
-bool MakePrivateFile(const fs::path& path) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  if (error) return false;
+bool MakePrivateHistory(const fs::path& path) {
+  if (!MakePrivateFile(path)) return false;
   ::chmod(path.parent_path().c_str(), 0700);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
-  ::close(fd);
   return true;
+}
+
+// Only a regular file is opened: a FIFO or a device in its place would hold the open, or
+// the first read, for ever.
+bool IsNoRegularFile(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  return fs::exists(status) && !fs::is_regular_file(status);
 }
 
 }  // namespace
@@ -78,15 +81,16 @@ HistoryStore::~HistoryStore() {
 }
 
 Result HistoryStore::OpenForWriting(const fs::path& path, std::unique_ptr<HistoryStore>& store) {
+  store.reset();
+  if (IsNoRegularFile(path)) return Result::kDamaged;
   return Open(path, true, store);
 }
 
 Result HistoryStore::OpenForReading(const fs::path& path, std::unique_ptr<HistoryStore>& store) {
+  store.reset();
   std::error_code error;
-  if (!fs::exists(path, error)) {
-    store.reset();
-    return error ? Result::kCannotWrite : Result::kDone;
-  }
+  if (!fs::exists(path, error)) return error ? Result::kCannotWrite : Result::kDone;
+  if (IsNoRegularFile(path)) return Result::kDamaged;
   const Result result = Open(path, false, store);
   // On a read-only disk a database in WAL mode cannot be opened as usual, for want of its
   // shared-memory file; nobody can be writing it there, so it is read as unchanging.
@@ -110,7 +114,7 @@ Result HistoryStore::OpenForReading(const fs::path& path, std::unique_ptr<Histor
 Result HistoryStore::Open(const fs::path& path, bool write, std::unique_ptr<HistoryStore>& store) {
   store.reset();
   std::error_code error;
-  if (write && !fs::exists(path, error) && !MakePrivateFile(path)) return Result::kCannotWrite;
+  if (write && !fs::exists(path, error) && !MakePrivateHistory(path)) return Result::kCannotWrite;
   sqlite3* db = nullptr;
   const int flags = (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX |
                     SQLITE_OPEN_NOFOLLOW;

@@ -45,7 +45,7 @@ class HistoryStore {
   enum class Result {
     kDone,
     kCannotWrite,  // read-only or full folder, locked by another program: try again later
-    kDamaged,      // not a database of ours, or corrupt: move it aside
+    kDamaged,      // not a database of ours, corrupt, or no regular file: move it aside
     kNewer,        // written by a later rendo: left alone
   };
   static constexpr int kSchemaVersion = 1;

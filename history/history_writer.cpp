@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "history/local_day.h"
 
@@ -13,6 +14,11 @@ HistoryWriter::HistoryWriter(fs::path path, Notify notify)
 
 void HistoryWriter::Record(const AnswerRecord& answer) {
   unsaved_.push_back(answer);
+  WriteHeld();
+}
+
+bool HistoryWriter::WriteHeld() {
+  if (unsaved_.empty()) return true;
   const Result result = WithStore([this](HistoryStore& store) {
     while (!unsaved_.empty()) {
       if (const Result r = store.Record(unsaved_.front()); r != Result::kDone) return r;
@@ -21,6 +27,16 @@ void HistoryWriter::Record(const AnswerRecord& answer) {
     return Result::kDone;
   });
   Report(result);
+  return unsaved_.empty();
+}
+
+bool HistoryWriter::WriteHeldWithin(std::chrono::milliseconds bound) {
+  const auto end = std::chrono::steady_clock::now() + bound;
+  while (!WriteHeld()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
 }
 
 bool HistoryWriter::Forget(std::span<const std::uint64_t> questions) {
@@ -76,6 +92,7 @@ void HistoryWriter::MoveAside() {
 
 void HistoryWriter::Report(Result result) {
   if (result == Result::kDone) {
+    if (told_ && notify_) notify_(Notice::kSaved, {});
     told_ = false;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -18,18 +19,22 @@ class AnswerSink {
 
 // Writes each answer to the history file as it comes, opening the file with the first
 // one. What cannot be written now (a read-only or full folder, a lock held by another
-// program) is kept and written with the next answer that can be; the learner is told
-// once. A damaged file is moved aside under its name and ".broken-DATE", and a new one
-// started.
+// program) is held and written with the next answer, or when asked to try again; the
+// learner is told once that it cannot be saved, and again once it is. A damaged file is
+// moved aside under its name and ".broken-DATE", and a new one started.
 class HistoryWriter : public AnswerSink {
  public:
-  enum class Notice { kCannotSave, kMovedAside };
+  enum class Notice { kCannotSave, kSaved, kMovedAside };
   // The notice, and for kMovedAside the name the damaged file now has.
   using Notify = std::function<void(Notice, const std::filesystem::path&)>;
 
   HistoryWriter(std::filesystem::path path, Notify notify);
 
   void Record(const AnswerRecord& answer) override;
+  // Tries the held answers again; true when none is held any more.
+  bool WriteHeld();
+  // Tries them again until they are written or the time is up, as at the program's end.
+  bool WriteHeldWithin(std::chrono::milliseconds bound);
   bool Forget(std::span<const std::uint64_t> questions);
   bool ForgetAll();
   // The open file, opened for writing when it is not; nothing when that cannot be done.

@@ -210,6 +210,10 @@ inline constexpr char kReviewCount[] = QT_TRANSLATE_NOOP("rendo", "復習 %1 問
 inline constexpr char kNothingDue[] =
     QT_TRANSLATE_NOOP("rendo", "今日の復習はありません。次は %1月%2日です。");
 inline constexpr char kCannotSaveHistory[] = QT_TRANSLATE_NOOP("rendo", "学習記録を保存できません");
+inline constexpr char kHistorySaved[] = QT_TRANSLATE_NOOP("rendo", "学習記録を保存しました");
+// %1 how many answers; said as the program ends.
+inline constexpr char kHistoryLostAtQuit[] =
+    QT_TRANSLATE_NOOP("rendo", "%1 問の解答を学習記録に保存できませんでした。");
 inline constexpr char kHistoryMovedAside[] = QT_TRANSLATE_NOOP(
     "rendo", "学習記録のファイルが壊れていたので %1 に移し、新しく記録を始めました");
 inline constexpr char kCannotReadHistory[] = QT_TRANSLATE_NOOP("rendo", "学習記録を読めません");

@@ -3,10 +3,12 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@ struct ChildOptions {
   std::vector<std::string> unset;                        // variables removed
   std::vector<std::pair<std::string, std::string>> set;  // variables set
   rlim_t fileSizeLimit = RLIM_INFINITY;                  // RLIMIT_FSIZE, with SIGXFSZ ignored
+  std::optional<mode_t> umask;                           // the shell's, when not told
 };
 
 class ChildProcess {
@@ -52,6 +55,7 @@ class ChildProcess {
       ::dup2(out_, 1);
       ::dup2(err_, 2);
       if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) ::_exit(127);
+      if (options.umask) ::umask(*options.umask);
       if (options.fileSizeLimit != RLIM_INFINITY) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};

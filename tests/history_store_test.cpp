@@ -3,17 +3,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "folder_snapshot.h"
 #include "history/history_store.h"
 #include "history/history_writer.h"
 #include "history/local_day.h"
+#include "history/private_file.h"
 #include "history/review_schedule.h"
 #include "history/set_history.h"
 #include "history_db.h"
 #include "time_zone.h"
+#include "watched_fifo.h"
 
 namespace fs = std::filesystem;
 using Result = HistoryStore::Result;
@@ -307,6 +311,96 @@ TEST_F(HistoryStoreTest, ALockHeldElsewhereDelaysTheAnswersButLosesNone) {
   EXPECT_EQ(
       other.Value("SELECT group_concat(question) FROM (SELECT question FROM answer ORDER BY id)"),
       "1,9,2,3,4");
+}
+
+// What is held is written when tried again, without waiting for another answer, and the
+// learner is told so; at the end a bounded wait outlasts a lock that goes soon.
+TEST_F(HistoryStoreTest, HeldAnswersAreWrittenWhenTriedAgain) {
+  using Notice = HistoryWriter::Notice;
+  auto writer = Writer();
+  writer.Record(Answer(1, 1));
+  RawDatabase other(Path());
+  ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), "");
+  writer.Record(Answer(2, 2));
+  writer.Record(Answer(3, 3));
+  EXPECT_FALSE(writer.WriteHeld());
+  EXPECT_EQ(notices, std::vector{Notice::kCannotSave});
+  ASSERT_EQ(other.Run("COMMIT"), "");
+  EXPECT_TRUE(writer.WriteHeld());
+  EXPECT_EQ(notices, (std::vector{Notice::kCannotSave, Notice::kSaved}));
+  EXPECT_EQ(other.Value("SELECT group_concat(question) FROM answer"), "1,2,3");
+
+  ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), "");
+  writer.Record(Answer(4, 4));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(writer.WriteHeldWithin(std::chrono::milliseconds(600)));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(600));
+  EXPECT_LT(waited, std::chrono::milliseconds(2000));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    other.Run("COMMIT");
+  });
+  EXPECT_TRUE(writer.WriteHeldWithin(std::chrono::seconds(5)));
+  release.join();
+  EXPECT_EQ(writer.Unsaved(), 0u);
+  EXPECT_EQ(other.Value("SELECT count(*) FROM answer"), "4");
+}
+
+// A FIFO or a folder where the file should be is never opened: it is treated as a damaged
+// file, which the writer moves aside.
+TEST_F(HistoryStoreTest, NoRegularFileIsOpenedAndIsTakenForADamagedOne) {
+  fs::create_directories(Path().parent_path());
+  {
+    WatchedFifo fifo(Path());
+    std::unique_ptr<HistoryStore> store;
+    EXPECT_EQ(HistoryStore::OpenForReading(Path(), store), Result::kDamaged);
+    EXPECT_EQ(store, nullptr);
+    EXPECT_EQ(HistoryStore::OpenForWriting(Path(), store), Result::kDamaged);
+    auto writer = Writer();
+    writer.Record(Answer(1, 1));
+    EXPECT_FALSE(fifo.Blocked());
+  }
+  EXPECT_EQ(notices, std::vector{HistoryWriter::Notice::kMovedAside});
+  EXPECT_TRUE(fs::is_fifo(movedTo));
+  EXPECT_EQ(RawDatabase(Path()).Value("SELECT count(*) FROM answer"), "1");
+
+  fs::remove(Path());
+  fs::create_directory(Path());
+  std::unique_ptr<HistoryStore> store;
+  EXPECT_EQ(HistoryStore::OpenForReading(Path(), store), Result::kDamaged);
+}
+
+// Whatever the umask, even one that takes the owner's own bits, every folder made is the
+// user's alone and so is the file.
+TEST_F(HistoryStoreTest, FoldersAndFileArePrivateWhateverTheUmask) {
+  for (const mode_t mask : {0000, 0022, 0277}) {
+    const fs::path top = folder.path() / ("data" + std::to_string(mask));
+    const fs::path file = top / "a" / "rendo" / "history.sqlite";
+    const mode_t before = ::umask(mask);
+    {
+      HistoryWriter writer(file, nullptr);
+      writer.Record(Answer(1, 1));
+    }
+    ::umask(before);
+    for (const fs::path& made : {top, top / "a", top / "a" / "rendo"}) {
+      struct stat info {};
+      ASSERT_EQ(::stat(made.c_str(), &info), 0) << made;
+      EXPECT_EQ(info.st_mode & 07777, 0700u) << made << " umask " << mask;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << "umask " << mask;
+    EXPECT_EQ(RawDatabase(file).Value("SELECT count(*) FROM answer"), "1") << mask;
+  }
+  // A file that is there is left as it is.
+  const fs::path kept = folder.path() / "kept.conf";
+  WriteFile(kept, "x");
+  fs::permissions(kept, fs::perms(0644));
+  EXPECT_TRUE(MakePrivateFile(kept));
+  EXPECT_EQ(ReadFile(kept), "x");
+  EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0644));
+  EXPECT_FALSE(MakePrivateFile(kept / "under"));
 }
 
 TEST_F(HistoryStoreTest, TwoWritersOnOneFileBothRecord) {

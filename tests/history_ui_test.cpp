@@ -9,6 +9,8 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QWidget>
+#include <chrono>
+#include <optional>
 
 #include "app/progress_command.h"
 #include "app/rate_chart.h"
@@ -18,10 +20,13 @@
 #include "history/local_day.h"
 #include "history/question_identity.h"
 #include "history_db.h"
+#include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "res/words.h"
+#include "small_disk.h"
 #include "ui_test_support.h"
 #include "view/drill_state.h"
+#include "watched_fifo.h"
 
 using namespace ui_words;
 namespace fs = std::filesystem;
@@ -265,6 +270,126 @@ TEST_F(HistoryUiTest, ADamagedHistoryIsMovedAsideAndSaidOnce) {
       QString::fromUtf8("学習記録のファイルが壊れていたので history.sqlite.broken-")))
       << Status().toStdString();
   EXPECT_EQ(RawDatabase(Db()).Value("SELECT count(*) FROM answer"), "4");
+}
+
+// The two faults that hold answers back: a lock that another program keeps, and a full
+// disk. Each is held, then cleared.
+enum class Fault { kLocked, kFull };
+
+class HeldAnswersTest : public HistoryUiTest, public testing::WithParamInterface<Fault> {
+ protected:
+  void SetUp() override {
+    HistoryUiTest::SetUp();
+    if (GetParam() == Fault::kFull) {
+      disk_.emplace(Db().parent_path());
+      if (!disk_->Mounted()) GTEST_SKIP() << "no tmpfs (" << disk_->WhyNot() << "): needs root";
+    }
+    std::unique_ptr<HistoryStore> store;
+    ASSERT_EQ(HistoryStore::OpenForWriting(Db(), store), HistoryStore::Result::kDone);
+    store.reset();
+    // Another program that has the file open, and reads it before the disk fills.
+    other_.emplace(Db());
+    ASSERT_EQ(Saved(), 0);
+  }
+  void Hold() {
+    if (GetParam() == Fault::kLocked) {
+      ASSERT_EQ(other_->Run("BEGIN IMMEDIATE"), "");
+    } else {
+      disk_->Fill(0);
+    }
+  }
+  void Clear() {
+    if (GetParam() == Fault::kLocked) {
+      ASSERT_EQ(other_->Run("COMMIT"), "");
+    } else {
+      fs::remove(Db().parent_path() / "filler");
+    }
+  }
+  // The answers in the file, read through the other connection, which a full disk does not
+  // keep from reading; -1 when it cannot be read.
+  int Saved() {
+    const std::string count = other_->Value("SELECT count(*) FROM answer");
+    return count.empty() ? -1 : std::stoi(count);
+  }
+  std::string LostMessage(int count) { return Tr(kHistoryLostAtQuit).arg(count).toStdString(); }
+
+  std::optional<SmallDisk> disk_;
+  std::optional<RawDatabase> other_;
+};
+
+TEST_P(HeldAnswersTest, AreWrittenOnceTheFaultClearsOrSaidLostAtQuit) {
+  const QString set = Write("set.txt", kSet);
+  Hold();
+  ASSERT_TRUE(Start({set}));
+  Answer(true);
+  Click(IDC_NEXT);
+  Answer(true);
+  EXPECT_EQ(Status(), Utf8(kCannotSaveHistory));
+  const int saved = Saved();
+  EXPECT_TRUE(saved == 0 || saved == 1) << saved;
+
+  // While the window is open: on the timer, without another answer.
+  Frame()->History().RetryTimer().setInterval(50);
+  Clear();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == Utf8(kHistorySaved); }, 10000))
+      << Status().toStdString();
+  EXPECT_EQ(Saved(), 2);
+
+  // Quitting right after the fault clears, before the timer.
+  Frame()->History().RetryTimer().setInterval(3600000);
+  Hold();
+  Click(IDC_NEXT);
+  Answer(true);
+  EXPECT_EQ(Status(), Utf8(kCannotSaveHistory));
+  Clear();
+  Frame()->Action(ID_APP_EXIT)->trigger();
+  EXPECT_EQ(Saved(), 3);
+  EXPECT_TRUE(box.shown.empty());
+  EXPECT_TRUE(box.shownUtf8.empty());
+
+  // Still held at quit: said, after a bounded wait.
+  ASSERT_TRUE(Start({set}));
+  Hold();
+  Answer(true);
+  const auto start = std::chrono::steady_clock::now();
+  Frame()->Action(ID_APP_EXIT)->trigger();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+  EXPECT_EQ(box.shownUtf8, std::vector<std::string>{LostMessage(1)});
+  Clear();
+  EXPECT_EQ(Saved(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HeldAnswersTest, testing::Values(Fault::kLocked, Fault::kFull),
+                         [](const testing::TestParamInfo<Fault>& info) {
+                           return info.param == Fault::kLocked ? "Locked" : "Full";
+                         });
+
+// A FIFO in the history's place would hold its open for ever: it is said to be unreadable,
+// as a damaged file is, by the progress command and by review with recording off.
+TEST_F(HistoryUiTest, AFifoForTheHistoryIsNeitherOpenedNorWaitedFor) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  Frame()->Action(ID_VIEW_KEEP_HISTORY)->trigger();
+  fs::create_directories(Db().parent_path());
+  QString out, err, damagedErr;
+  QTextStream outStream(&out), errStream(&err), damagedStream(&damagedErr);
+  {
+    WatchedFifo fifo(Db());
+    EXPECT_EQ(RunProgress({set}, outStream, errStream), 2);
+    EXPECT_FALSE(fifo.Blocked());
+  }
+  fs::remove(Db());
+  {
+    WatchedFifo fifo(Db());
+    Frame()->Action(ID_FILE_REVIEW)->trigger();
+    EXPECT_EQ(Status(), Utf8(kCannotReadHistory));
+    EXPECT_EQ(Number(), "[1]");
+    EXPECT_FALSE(fifo.Blocked());
+  }
+  fs::remove(Db());
+  WriteFile(Db(), std::string(4096, '\x01'));
+  EXPECT_EQ(RunProgress({set}, outStream, damagedStream), 2);
+  EXPECT_EQ(err, damagedErr);
 }
 
 // A history that can be read but not written is still read for review.

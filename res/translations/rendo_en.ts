@@ -532,6 +532,14 @@ Keep History</translation>
         <translation>The history cannot be saved</translation>
     </message>
     <message>
+        <source>学習記録を保存しました</source>
+        <translation>The history was saved</translation>
+    </message>
+    <message>
+        <source>%1 問の解答を学習記録に保存できませんでした。</source>
+        <translation>%1 answers could not be saved to the history.</translation>
+    </message>
+    <message>
         <source>学習記録のファイルが壊れていたので %1 に移し、新しく記録を始めました</source>
         <translation>The history file was damaged: it was moved to %1 and a new one started</translation>
     </message>
