@@ -46,7 +46,7 @@ for kind in ("object:text-changed", "object:text-caret-moved", "focus:",
     pyatspi.Registry.registerEventListener(on_event, kind)
 
 env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-           XDG_CONFIG_HOME=folder)
+           XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder)
 app = subprocess.Popen([program, set_file], env=env)
 failures = []
 

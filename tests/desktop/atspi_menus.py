@@ -37,7 +37,8 @@ def find(accessible, role):
 def menu_titles(lang):
     folder = tempfile.mkdtemp()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-               XDG_CONFIG_HOME=folder, LANG=lang, LC_ALL=lang, LANGUAGE="")
+               XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder, LANG=lang, LC_ALL=lang,
+               LANGUAGE="")
     app = subprocess.Popen([program], env=env)
     try:
         for _ in range(300):  # up to 30 s for the program and its bridge to start
