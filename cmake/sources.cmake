@@ -37,6 +37,13 @@ set(RENDO_CORE_SOURCES
   print/worksheet_layout.cpp
   print/worksheet_job.cpp
   print/output_file.cpp
+  print/xml_writer.cpp
+  print/base64.cpp
+  print/question_html.cpp
+  print/cloze.cpp
+  print/moodle_xml.cpp
+  print/gift.cpp
+  view/question_export.cpp
   view/worksheet_printing.cpp
   history/question_identity.cpp
   history/fsrs.cpp
@@ -61,6 +68,7 @@ set(RENDO_UI_SOURCES
   view/qt_message_box.cpp
   media/qt_media_files.cpp
   media/qt_picture_decoder.cpp
+  media/qt_png_encoder.cpp
   view/qt_dialog_units.cpp
   res/qt_system_font.cpp
   res/qt_translation.cpp
@@ -94,6 +102,7 @@ set(RENDO_UI_SOURCES
   app/unreadable_text.cpp
   app/check_command.cpp
   app/worksheet_command.cpp
+  app/export_command.cpp
   app/display.cpp
   app/progress_command.cpp
   app/command_file.cpp
