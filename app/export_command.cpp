@@ -155,7 +155,7 @@ class Exporter {
     std::error_code error;
     const bool exists = fs::exists(fs::symlink_status(path, error));
     if (exists && IsAQuestionFile(path)) {
-      return Refuse(Tr(export_words::kOutputIsQuestionFile).arg(target_));
+      return Refuse(Tr(worksheet_words::kOutputIsInput).arg(target_));
     }
     if (exists && !request_.force) return Refuse(Tr(worksheet_words::kOutputExists).arg(target_));
     OutputFile output;

@@ -14,8 +14,6 @@ inline constexpr char kNoFiles[] =
     QT_TRANSLATE_NOOP("rendo", "--export には問題ファイルを 1 つ以上指定してください");
 inline constexpr char kNameTheOutput[] =
     QT_TRANSLATE_NOOP("rendo", "問題ファイルが 2 つ以上のときは -o で出力先を指定してください");
-inline constexpr char kOutputIsQuestionFile[] =
-    QT_TRANSLATE_NOOP("rendo", "出力先 %1 は問題ファイルです。書き込みません");
 inline constexpr char kNotXml[] =
     QT_TRANSLATE_NOOP("rendo", "XML に書けない制御文字があります。書き出しません");
 inline constexpr char kNothingWritten[] =
