@@ -34,6 +34,7 @@ set(RENDO_CORE_SOURCES
   media/elf_image.cpp
   media/module_loader.cpp
   media/picture_format.cpp
+  media/png_file.cpp
   print/worksheet_layout.cpp
   print/worksheet_job.cpp
   print/output_file.cpp

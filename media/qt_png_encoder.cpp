@@ -1,19 +1,20 @@
 #include "media/qt_png_encoder.h"
 
-#include <QBuffer>
-#include <QImage>
+#include <QByteArray>
+
+#include "media/png_file.h"
 
 namespace {
-// Little compression: a question's picture is small, and a set's hundred are written at once.
-constexpr int kQuality = 80;
+// The fastest level: a set's hundred pictures are written at once.
+constexpr int kLevel = 1;
 }  // namespace
 
+// Qt's zlib, through qCompress, whose result is the zlib stream after its length.
 std::optional<std::string> QtPngEncoder::Encode(const Picture& picture) {
-  const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
-                     picture.height, picture.width * 4, QImage::Format_ARGB32);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "png", kQuality)) return std::nullopt;
-  return bytes.toStdString();
+  if (picture.width <= 0 || picture.height <= 0) return std::nullopt;
+  return PngFile(picture, [](std::string_view rows) {
+    const QByteArray stream = qCompress(reinterpret_cast<const uchar*>(rows.data()),
+                                        static_cast<qsizetype>(rows.size()), kLevel);
+    return stream.mid(4).toStdString();
+  });
 }

@@ -2,7 +2,7 @@
 
 #include "media/png_encoder.h"
 
-// Qt's PNG writer.
+// PNG files compressed by Qt's zlib.
 class QtPngEncoder : public PngEncoder {
  public:
   std::optional<std::string> Encode(const Picture& picture) override;
