@@ -150,6 +150,7 @@ std::optional<int> LineXmlCannotHold(const CRendoDoc& doc, const LineNumbers& li
     for (const int number : numbers.text) {
       const std::size_t end = rest.find("\r\n");
       if (!HoldsOnlyXml(rest.substr(0, end))) return number;
+      if (end == std::string_view::npos) break;
       rest.remove_prefix(end + 2);
     }
     if (!HoldsOnlyXml(choices)) return numbers.choices;
