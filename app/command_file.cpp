@@ -22,7 +22,8 @@ QString FileLine(const QString& name, const QString& message) {
   return NamedText(QStringLiteral("%1: %2"), name, EscapedName(message));
 }
 
-std::optional<SetProblem> LoadCommandSet(const QString& name, CRendoDoc& doc) {
+std::optional<SetProblem> LoadCommandSet(const QString& name, CRendoDoc& doc,
+                                         LoadListener* listener) {
   const QuestionFile file = ReadCommandFile(name, 1);
   if (file.status != FileBytes::Status::kRead) {
     return SetProblem{FileLine(name, CannotReadText(file)), 2};
@@ -31,7 +32,7 @@ std::optional<SetProblem> LoadCommandSet(const QString& name, CRendoDoc& doc) {
     return SetProblem{FileLine(name, UnreadableTextMessage(file.faults.front())), 1};
   }
   Archive archive = Archive::ForLoading(file.bytes);
-  doc.Serialize(archive);
+  doc.Load(archive, listener);
   if (doc.m_strMediaPrefix.empty()) {
     return SetProblem{FileLine(name, Tr(command_file_words::kNotASet)), 1};
   }

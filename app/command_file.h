@@ -1,12 +1,12 @@
 #pragma once
 
 // A file named on the command line, taken one way by all that are given one: --check,
-// --progress and --worksheet, and the window when it starts with a set. Its name stays the
-// bytes it was given; it is read by the reader that opens a set in the window, so that a
-// UTF-8 copy of a set, with a byte-order mark or without, holds the same questions (and
-// their history) as its CP932 original; and a line about it shows its name escaped for
-// the terminal, put in with the line's other values by one arg(), so that a "%1" in a
-// name stays as it is.
+// --progress, --worksheet and --export, and the window when it starts with a set. Its name
+// stays the bytes it was given; it is read by the reader that opens a set in the window, so
+// that a UTF-8 copy of a set, with a byte-order mark or without, holds the same questions
+// (and their history) as its CP932 original; and a line about it shows its name escaped for
+// the terminal, put in with the line's other values by one arg(), so that a "%1" in a name
+// stays as it is.
 
 #include <QString>
 #include <cstddef>
@@ -17,6 +17,7 @@
 #include "doc/question_file.h"
 
 class CRendoDoc;
+class LoadListener;
 
 // The file a name from the command line stands for: the bytes it was given.
 std::filesystem::path CommandFilePath(const QString& name);
@@ -44,5 +45,6 @@ struct SetProblem {
 };
 
 // The set of a name from the command line, loaded into doc as the window loads it, or why
-// there is none.
-std::optional<SetProblem> LoadCommandSet(const QString& name, CRendoDoc& doc);
+// there is none; a listener hears what each line was.
+std::optional<SetProblem> LoadCommandSet(const QString& name, CRendoDoc& doc,
+                                         LoadListener* listener = nullptr);

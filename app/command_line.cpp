@@ -13,6 +13,8 @@
 
 #include "app/check_command.h"
 #include "app/display.h"
+#include "app/export_command.h"
+#include "app/export_words.h"
 #include "app/progress_command.h"
 #include "app/terminal_text.h"
 #include "app/worksheet_command.h"
@@ -32,6 +34,7 @@ const QString kFurigana = QStringLiteral("furigana");
 const QString kScale = QStringLiteral("scale");
 const QString kVerbose = QStringLiteral("verbose");
 const QString kProgress = QStringLiteral("progress");
+const QString kExport = QStringLiteral("export");
 
 // --scale's percent: a whole number within the window's sizes, in figures alone.
 std::optional<int> ScalePercentOf(const QString& value) {
@@ -69,6 +72,22 @@ std::optional<WorksheetRequest> ReadWorksheetRequest(const QCommandLineParser& p
   return request;
 }
 
+// The export command's request from its options; nothing when the format is unknown.
+std::optional<ExportRequest> ReadExportRequest(const QCommandLineParser& parser, QTextStream& err) {
+  ExportRequest request;
+  request.files = parser.positionalArguments();
+  request.output = parser.value(kOutput);
+  request.force = parser.isSet(kForce);
+  const QString format = parser.value(kExport).toLower();
+  if (format == QStringLiteral("gift")) {
+    request.format = ExportRequest::Format::kGift;
+  } else if (format != QStringLiteral("moodle")) {
+    err << Tr(export_words::kUnknownFormat).arg(parser.value(kExport)) << '\n';
+    return std::nullopt;
+  }
+  return request;
+}
+
 // A report before the program has started: the translations need an application object,
 // which lives only as long as the report, since the window's own is yet to come.
 void Report(int& argc, char** argv, const std::function<void(QTextStream& err)>& report) {
@@ -93,10 +112,16 @@ void AddRendoOptions(QCommandLineParser& parser) {
   parser.addOption({kWorksheet, QStringLiteral("write the worksheet of each question file given "
                                                "as a PDF, as File > Print lays it out, and open "
                                                "no window: <name>.pdf in the current folder")});
+  parser.addOption({kExport,
+                    QStringLiteral("write every question of the question files given into one "
+                                   "file for a learning-management system, Moodle XML (moodle) "
+                                   "or GIFT (gift), and open no window: <name>.xml or "
+                                   "<name>.gift.txt in the current folder"),
+                    QStringLiteral("moodle|gift")});
   parser.addOption({{kOutput, QStringLiteral("output")},
                     QStringLiteral("with --worksheet: the folder for the PDFs, or with one file "
-                                   "the PDF's name"),
-                    QStringLiteral("DIR|NAME.pdf")});
+                                   "the PDF's name; with --export: the file's name"),
+                    QStringLiteral("DIR|NAME.pdf|FILE")});
   parser.addOption({kPaper,
                     QStringLiteral("with --worksheet: the paper, a4 (the default) or letter"),
                     QStringLiteral("a4|letter"), QStringLiteral("a4")});
@@ -104,7 +129,8 @@ void AddRendoOptions(QCommandLineParser& parser) {
                     QStringLiteral("with --worksheet: large print, the same pages at a size in "
                                    "percent from 100 (the default) to 300"),
                     QStringLiteral("PERCENT"), QStringLiteral("100")});
-  parser.addOption({kForce, QStringLiteral("with --worksheet: replace PDFs that are there")});
+  parser.addOption(
+      {kForce, QStringLiteral("with --worksheet or --export: replace files that are there")});
   parser.addOption({kFurigana,
                     QStringLiteral("with --worksheet: print readings over the kanji (on, the "
                                    "default) or the kanji alone (off)"),
@@ -127,6 +153,8 @@ bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
     reason = [] { return Tr(worksheet_words::kNoFiles); };
   } else if (parser.isSet(kScale) && !ScalePercentOf(parser.value(kScale))) {
     reason = [&parser] { return Tr(worksheet_words::kScaleOutOfRange).arg(parser.value(kScale)); };
+  } else if (parser.isSet(kExport) && parser.positionalArguments().isEmpty()) {
+    reason = [] { return Tr(export_words::kNoFiles); };
   } else {
     return true;
   }
@@ -138,7 +166,8 @@ bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
 }
 
 bool IsTerminalCommand(const QCommandLineParser& parser) {
-  for (const char* option : {"check", "progress", "worksheet", "help", "help-all", "version"}) {
+  for (const char* option :
+       {"check", "progress", "worksheet", "export", "help", "help-all", "version"}) {
     if (parser.isSet(QString::fromLatin1(option))) return true;
   }
   return false;
@@ -162,6 +191,10 @@ int RunTerminalCommand(int argc, char** argv, QCommandLineParser& parser,
   QTextStream out(stdout);
   QTextStream err(stderr);
   if (parser.isSet(kProgress)) return RunProgress(parser.positionalArguments(), out, err);
+  if (parser.isSet(kExport)) {
+    const std::optional<ExportRequest> request = ReadExportRequest(parser, err);
+    return request ? RunExport(*request, out, err) : 1;
+  }
   if (!worksheet) return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose));
   const std::optional<WorksheetRequest> request = ReadWorksheetRequest(parser, err);
   return request ? RunWorksheet(*request, out, err) : 1;

@@ -7,7 +7,8 @@ class QCommandLineParser;
 // The program's arguments with each name kept as the bytes it was given.
 QStringList ArgumentsOf(int argc, char** argv);
 
-// rendo [--check | --worksheet] [--] [FILE...], with --help and --version.
+// rendo [--check | --progress | --worksheet | --export FORMAT] [--] [FILE...], with --help
+// and --version.
 void AddRendoOptions(QCommandLineParser& parser);
 
 // Parses the arguments before anything else starts; a bad option, a command without the
@@ -16,8 +17,8 @@ void AddRendoOptions(QCommandLineParser& parser);
 bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
                        const QStringList& arguments);
 
-// Whether the command line is for the terminal alone (--check, --worksheet, --help,
-// --version), which needs no display.
+// Whether the command line is for the terminal alone (--check, --progress, --worksheet,
+// --export, --help, --version), which needs no display.
 bool IsTerminalCommand(const QCommandLineParser& parser);
 
 // Carries out a terminal command and returns the program's exit code.

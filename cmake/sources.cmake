@@ -34,9 +34,17 @@ set(RENDO_CORE_SOURCES
   media/elf_image.cpp
   media/module_loader.cpp
   media/picture_format.cpp
+  media/png_file.cpp
   print/worksheet_layout.cpp
   print/worksheet_job.cpp
   print/output_file.cpp
+  print/xml_writer.cpp
+  print/base64.cpp
+  print/question_html.cpp
+  print/cloze.cpp
+  print/moodle_xml.cpp
+  print/gift.cpp
+  view/question_export.cpp
   view/worksheet_printing.cpp
   history/question_identity.cpp
   history/fsrs.cpp
@@ -63,6 +71,7 @@ set(RENDO_UI_SOURCES
   view/qt_message_box.cpp
   media/qt_media_files.cpp
   media/qt_picture_decoder.cpp
+  media/qt_png_encoder.cpp
   view/qt_dialog_units.cpp
   res/qt_system_font.cpp
   res/qt_translation.cpp
@@ -97,6 +106,7 @@ set(RENDO_UI_SOURCES
   app/unreadable_text.cpp
   app/check_command.cpp
   app/worksheet_command.cpp
+  app/export_command.cpp
   app/display.cpp
   app/progress_command.cpp
   app/command_file.cpp

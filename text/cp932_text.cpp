@@ -37,6 +37,25 @@ std::u16string ToUtf16(Cp932 text) {
   return characters;
 }
 
+std::string ToUtf8(Cp932 text) {
+  const std::u16string characters = ToUtf16(text);
+  std::string bytes;
+  bytes.reserve(characters.size() * 3);
+  for (const char16_t c : characters) {  // the table's characters are all in the BMP
+    if (c < 0x80) {
+      bytes.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      bytes.push_back(static_cast<char>(0xC0 | c >> 6));
+      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      bytes.push_back(static_cast<char>(0xE0 | c >> 12));
+      bytes.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+      bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return bytes;
+}
+
 std::string FromUtf16(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size() * 2);

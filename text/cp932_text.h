@@ -22,6 +22,9 @@ namespace cp932 {
 // byte or pair that is no character is U+FFFD.
 std::u16string ToUtf16(Cp932 text);
 
+// The same characters as UTF-8.
+std::string ToUtf8(Cp932 text);
+
 // The bytes of the characters; a character that the code page cannot hold is "?".
 std::string FromUtf16(std::u16string_view text);
 

@@ -22,9 +22,15 @@ std::size_t ReplacedLength(std::string_view text, std::size_t start) {
 
 }  // namespace
 
-bool FillFirstBlank(std::string& text, std::string_view caption) {
+std::optional<Blank> FirstBlank(std::string_view text) {
   const std::size_t start = cp932::Find(text, " __");
-  if (start == cp932::npos) return false;
-  text.replace(start + 1, ReplacedLength(text, start), caption);
+  if (start == cp932::npos) return std::nullopt;
+  return Blank{start, ReplacedLength(text, start)};
+}
+
+bool FillFirstBlank(std::string& text, std::string_view caption) {
+  const std::optional<Blank> blank = FirstBlank(text);
+  if (!blank) return false;
+  text.replace(blank->start + 1, blank->length, caption);
   return true;
 }

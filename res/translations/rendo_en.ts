@@ -607,5 +607,73 @@ Keep History</translation>
         <source>%1: 学習記録を読めません</source>
         <translation>%1: the history cannot be read</translation>
     </message>
+    <message>
+        <source>%1 問</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source>--export %1 は使えません。moodle か gift を指定してください</source>
+        <translation>--export %1 is not a format; give moodle or gift</translation>
+    </message>
+    <message>
+        <source>--export には問題ファイルを 1 つ以上指定してください</source>
+        <translation>--export needs one or more question files</translation>
+    </message>
+    <message>
+        <source>問題ファイルが 2 つ以上のときは -o で出力先を指定してください</source>
+        <translation>With more than one question file, name the output with -o</translation>
+    </message>
+    <message>
+        <source>XML に書けない制御文字があります。書き出しません</source>
+        <translation>holds a control character that XML cannot hold; nothing is exported</translation>
+    </message>
+    <message>
+        <source>読めない問題集があるため、何も書き出しませんでした</source>
+        <translation>A set could not be read, so nothing was written</translation>
+    </message>
+    <message>
+        <source>問題 %1 を除きました: %2</source>
+        <translation>question %1 left out: %2</translation>
+    </message>
+    <message>
+        <source>問題 %1 (%2 行目) を除きました: %3</source>
+        <translation>question %1 (line %2) left out: %3</translation>
+    </message>
+    <message>
+        <source>空欄 &apos; __&apos; がありません</source>
+        <translation>it has no blank &apos; __&apos;</translation>
+    </message>
+    <message>
+        <source>空欄が %1 個、答えが %2 個で、数が合いません</source>
+        <translation>its %1 blanks do not match its %2 answers</translation>
+    </message>
+    <message>
+        <source>空欄 %1 の選択肢が 2 つ未満です (空の選択肢は数えません)</source>
+        <translation>blank %1 has fewer than two choices (empty ones do not count)</translation>
+    </message>
+    <message>
+        <source>空欄 %1 の答え %2 に当たる選択肢がありません</source>
+        <translation>the answer %2 of blank %1 is no choice</translation>
+    </message>
+    <message>
+        <source>聞きとり問題です。選択肢の音から 1 つを選んで流す問題は書き出せません</source>
+        <translation>a listening question, which plays one of its choices&apos; sounds at random, cannot be exported</translation>
+    </message>
+    <message>
+        <source>絵のます目のある聞きとり問題です。書き出せません</source>
+        <translation>a listening question with a picture grid cannot be exported</translation>
+    </message>
+    <message>
+        <source>空欄が %1 個あります。GIFT は空欄 1 つの問題だけを書けます</source>
+        <translation>it has %1 blanks; GIFT holds questions of one blank only</translation>
+    </message>
+    <message>
+        <source>絵か音があります。GIFT はファイルを書けません</source>
+        <translation>it has a picture or a sound; GIFT holds no files</translation>
+    </message>
+    <message>
+        <source>選択肢の順が決まっています。GIFT は選択肢の順を保てません</source>
+        <translation>its choices are in a fixed order, which GIFT cannot keep</translation>
+    </message>
 </context>
 </TS>

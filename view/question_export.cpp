@@ -1,0 +1,170 @@
+#include "view/question_export.h"
+
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "media/bmp_decoder.h"
+#include "media/bmp_file.h"
+#include "media/picture_format.h"
+#include "media/wav_file.h"
+#include "print/question_html.h"
+#include "text/cp932_text.h"
+#include "view/blank_filling.h"
+#include "view/media_lookup.h"
+#include "view/media_names.h"
+#include "view/question_lines.h"
+
+namespace {
+
+bool XmlAllows(unsigned char byte) { return byte >= 0x20 || byte == '\t'; }
+
+// A CP932 byte below 0x20 is a character of its own: no lead or trail byte is.
+bool HoldsOnlyXml(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (!XmlAllows(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// The question's text without the CR LF that ends its last line.
+std::string_view TextOf(const std::string& text) {
+  std::string_view view = text;
+  if (view.ends_with("\r\n")) view.remove_suffix(2);
+  return view;
+}
+
+// The underscores of each blank, found as the drill fills them, one after another.
+std::vector<Cut> BlanksOf(std::string_view text) {
+  std::vector<Cut> cuts;
+  std::size_t from = 0;
+  while (const std::optional<Blank> blank = FirstBlank(text.substr(from))) {
+    const std::size_t begin = from + blank->start + 1;
+    cuts.push_back({begin, begin + blank->length});
+    from = begin + blank->length;
+  }
+  return cuts;
+}
+
+std::string LowerExtension(const std::string& name) {
+  std::string extension = name.substr(name.rfind('.'));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+std::optional<EmbeddedFile> PictureOf(const CRendoDoc& doc, int i, MediaFiles& files,
+                                      PngEncoder& png) {
+  const std::optional<std::string> name =
+      FindMediaFile(files, MediaName(doc.m_strMediaPrefix, "_%.2d.bmp", i));
+  if (!name) return std::nullopt;
+  const std::optional<std::string> bytes = files.Read(*name, kMaxBmpFileBytes);
+  if (!bytes) return std::nullopt;
+  const std::string stem = MediaName("picture", "_%.2d", i);
+  if (!IsBmpName(*name)) {
+    // Browsers show the other formats as they are; a file of another content is no picture.
+    const std::optional<PictureFormat> format = PictureFormatOfName(*name);
+    if (!format || !HoldsPictureFormat(*bytes, *format)) return std::nullopt;
+    return EmbeddedFile{stem + LowerExtension(*name), *bytes};
+  }
+  const std::optional<BmpFile> bmp = ReadBmpFile(*bytes);
+  if (!bmp) return std::nullopt;
+  const std::optional<Picture> picture = DecodeBmp(bmp->info, bmp->bits);
+  if (!picture) return std::nullopt;
+  std::optional<std::string> encoded = png.Encode(*picture);
+  if (!encoded) return std::nullopt;
+  return EmbeddedFile{stem + ".png", std::move(*encoded)};
+}
+
+std::optional<EmbeddedFile> SoundOf(const CRendoDoc& doc, int i, MediaFiles& files) {
+  const std::optional<std::string> name =
+      FindMediaFile(files, MediaName(doc.m_strMediaPrefix, "_%.2d.wav", i));
+  if (!name) return std::nullopt;
+  std::optional<std::string> bytes = files.Read(*name, kMaxSoundFileBytes);
+  // A WAV that the drill would not play is not handed on either.
+  if (!bytes || (IsWavName(*name) && !PrepareWav(*bytes))) return std::nullopt;
+  return EmbeddedFile{MediaName("sound", "_%.2d", i) + LowerExtension(*name), std::move(*bytes)};
+}
+
+// The blanks with their choices, or why the question has none that a quiz can grade.
+std::optional<LeftOut> ReadBlanks(const ChoicesLine& line, const std::string& answers,
+                                  std::size_t blankCount, std::vector<ExportedBlank>& blanks) {
+  if (blankCount == 0) return LeftOut{LeftOut::Reason::kNoBlank};
+  int key[kBlankTableSize] = {};
+  const int answerCount = ReadAnswerLine(answers, key);
+  if (static_cast<std::size_t>(answerCount) != blankCount) {
+    return LeftOut{LeftOut::Reason::kBlankCount, static_cast<int>(blankCount), answerCount};
+  }
+  // An empty piece is no choice that a learner could pick.
+  ExportedBlank choices;
+  std::size_t indexOf[kChoiceButtons + 1] = {};
+  for (int c = 1; c <= line.count; ++c) {
+    if (line.choice[c].empty()) continue;
+    indexOf[c] = choices.choices.size() + 1;
+    choices.choices.push_back(Html(line.choice[c]));
+  }
+  for (int m = 1; m <= answerCount; ++m) {
+    if (choices.choices.size() < 2) return LeftOut{LeftOut::Reason::kTooFewChoices, m};
+    if (key[m] < 1 || key[m] > line.count || indexOf[key[m]] == 0) {
+      return LeftOut{LeftOut::Reason::kNoRightChoice, m, key[m]};
+    }
+    choices.right = indexOf[key[m]] - 1;
+    blanks.push_back(choices);
+  }
+  return std::nullopt;
+}
+
+ExportedQuestion ExportQuestion(const CRendoDoc& doc, int i, const QuestionLineNumbers& lines,
+                                MediaFiles& files, PngEncoder& png) {
+  ExportedQuestion question;
+  question.number = i;
+  question.line = lines.First();
+  std::string text, choices, answers;
+  doc.GetQuestion(text, choices, answers, i);
+  const ChoicesLine line = SplitChoicesLine(choices);
+  question.shuffled = line.mode == ChoiceMode::kShuffled;
+  if (line.mode == ChoiceMode::kListening) {
+    question.leftOut = LeftOut{line.gridSpec.empty() ? LeftOut::Reason::kListening
+                                                     : LeftOut::Reason::kPictureGrid};
+    return question;
+  }
+  const std::string_view shown = TextOf(text);
+  const std::vector<Cut> cuts = BlanksOf(shown);
+  question.leftOut = ReadBlanks(line, answers, cuts.size(), question.blanks);
+  if (question.leftOut) return question;
+  question.text = HtmlPieces(shown, cuts);
+  question.picture = PictureOf(doc, i, files, png);
+  question.sound = SoundOf(doc, i, files);
+  return question;
+}
+
+}  // namespace
+
+std::optional<int> LineXmlCannotHold(const CRendoDoc& doc, const LineNumbers& lines) {
+  constexpr int kTitleLine = 2;
+  if (!HoldsOnlyXml(doc.m_strTitle)) return kTitleLine;
+  for (int i = 1; i <= doc.m_nCount; ++i) {
+    const QuestionLineNumbers& numbers = lines.Questions().at(i);
+    std::string text, choices, answers;
+    doc.GetQuestion(text, choices, answers, i);
+    std::string_view rest = text;
+    for (const int number : numbers.text) {
+      const std::size_t end = rest.find("\r\n");
+      if (!HoldsOnlyXml(rest.substr(0, end))) return number;
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 2);
+    }
+    if (!HoldsOnlyXml(choices)) return numbers.choices;
+    if (!HoldsOnlyXml(answers)) return numbers.answers;
+  }
+  return std::nullopt;
+}
+
+ExportedSet ExportSet(const CRendoDoc& doc, const LineNumbers& lines, MediaFiles& files,
+                      PngEncoder& png, const std::string& untitled) {
+  ExportedSet set;
+  set.title = doc.m_strTitle.empty() ? untitled : cp932::ToUtf8(Cp932(doc.m_strTitle));
+  for (int i = 1; i <= doc.m_nCount; ++i) {
+    set.questions.push_back(ExportQuestion(doc, i, lines.Questions().at(i), files, png));
+  }
+  return set;
+}
