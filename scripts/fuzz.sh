@@ -19,8 +19,9 @@ for target in loader drill grid bmp wav sound ruby utf8; do
     bmp) extra="$corpora/bmpsuite-2.8/g $corpora/bmpsuite-2.8/b $corpora/bmpsuite-2.8/q" ;;
     wav) extra="$corpora/wav/valid $corpora/wav/invalid $corpora/wav/unsupported" ;;
     loader | utf8) extra="$root/samples" ;;
-    # Long lines of marks, within a time that only a linear scan of them keeps.
-    ruby) options="-max_len=131072 -timeout=2" ;;
+    # Short texts, many of them: long lines of marks are the linear-time test's and the
+    # benchmark's; a text of a few KiB that takes seconds is stuck.
+    ruby) options="-max_len=4096 -timeout=2" ;;
   esac
   existing=""
   for dir in $extra; do [ -d "$dir" ] && existing="$existing $dir"; done
