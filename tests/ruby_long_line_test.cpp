@@ -1,7 +1,8 @@
 // One line of tens of thousands of reading marks, as a mistyped or generated file can hold:
-// parsing, checking and laying it out stay linear. A line of 120 KB takes some milliseconds,
-// where a scan that looks back over the line would take seconds. The time counted is the
-// processor's, so that a busy machine does not make the line look slow.
+// parsing, checking and laying it out stay linear. A line of 120 KB takes milliseconds, a
+// few hundred under the sanitizers, where a scan that looks back over the line would take
+// seconds. The time counted is the processor's, so that a busy machine does not make the
+// line look slow.
 #include <gtest/gtest.h>
 
 #include <time.h>
@@ -66,12 +67,12 @@ TEST(RubyLongLineTest, EveryUnclosedMarkIsToldAndEveryReadingPlaced) {
   EXPECT_EQ(placed, 6000u);
 }
 
-TEST(RubyLongLineTest, ALineOfSixtyThousandMarksTakesWellUnderASecond) {
+TEST(RubyLongLineTest, ALineOfSixtyThousandMarksTakesUnderTwoSeconds) {
   for (const auto make : {Opens, Readings}) {
     const std::string line = make(60000);
     const double start = ProcessorSeconds();
     EXPECT_GT(Process(line), 1000u);  // 3000 lines of twenty characters
-    EXPECT_LT(ProcessorSeconds() - start, 1.0);
+    EXPECT_LT(ProcessorSeconds() - start, 2.0);
   }
 }
 
