@@ -36,11 +36,20 @@ for flag in -fcf-protection -fstack-clash-protection; do
 done
 # rendo's code is built with control-flow protection, but Debian 12's C library start
 # files (Scrt1.o, crti.o, crtn.o) carry no mark of it, so the linker leaves every binary
-# unmarked. The modules are built with _FORTIFY_SOURCE like the rest (blhc above), but
-# none of their calls has a size known when compiling, so none can be fortified.
-hardening-check --nocfprotection "$unpacked/usr/bin/rendo"
-for module in "$unpacked"/usr/lib/*/rendo/*.so; do
-  hardening-check --nocfprotection --nofortify "$module"
+# unmarked. hardening-check knows stack-clash probes only as the loop of a frame of many
+# pages; rendo's largest frames are of a few, probed page by page, so it reports them
+# unknown, and the loop below looks for a frame of a page or more that is not probed.
+# The sound and chart modules are built with _FORTIFY_SOURCE like the rest (blhc above),
+# but none of their calls has a size known when compiling, so none can be fortified.
+hardening-check --nocfprotection "$unpacked/usr/bin/rendo" "$unpacked"/usr/lib/*/rendo/rendo-print.so
+hardening-check --nocfprotection --nofortify "$unpacked"/usr/lib/*/rendo/rendo-sound.so \
+  "$unpacked"/usr/lib/*/rendo/rendo-chart.so
+for binary in "$unpacked/usr/bin/rendo" "$unpacked"/usr/lib/*/rendo/*.so; do
+  code="$(objdump -d --no-show-raw-insn -M intel "$binary")"
+  unprobed="$(echo "$code" | grep -E 'sub +rsp,0x[1-9a-f][0-9a-f]{3,6}$' |
+    grep -v 'rsp,0x1000$'; echo "$code" | grep -A1 -E 'sub +rsp,0x1000$' |
+    grep -vE 'sub +rsp,0x1000$|or +QWORD PTR \[rsp\],0x0$|^--$')" || true
+  [ -z "$unprobed" ] || { echo "$binary: stack frames without probes:"; echo "$unprobed"; exit 1; }
 done
 desktop-file-validate "$unpacked/usr/share/applications/rendo.desktop"
 appstreamcli validate --pedantic --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
