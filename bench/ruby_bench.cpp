@@ -1,7 +1,8 @@
 // The readings' cost: a 100-line question text full of readings against the same text
 // without the marks, in the question text's own control; and N reading marks on one line
-// against 2N, on screen, in rendo --check and on the worksheet, where linear work costs
-// twice as much (a ratio near 2) and a quadratic scan four times.
+// against 2N, on screen, in rendo --check, on the worksheet and in the core's parser and
+// layout alone, where linear work costs twice as much (a ratio near 2) and a quadratic scan
+// four times.
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 #include "app/worksheet_command.h"
 #include "ratio_reporter.h"
 #include "res/qt_system_font.h"
+#include "text/ruby.h"
+#include "text/ruby_layout.h"
 #include "view/qt_ruby_text_edit.h"
 
 namespace {
@@ -86,7 +89,29 @@ void Print(benchmark::State& state, int n) {
   }
 }
 
+// What a line goes through before it is drawn, checked or printed, broken at 40 bytes'
+// width: the marks alone (each "《" unclosed), or readings.
+class ByteWidths : public ruby::WidthMeasure {
+ public:
+  double BaseWidth(std::string_view text) override { return static_cast<double>(text.size()); }
+  double ReadingWidth(std::string_view text) override { return text.size() / 2.0; }
+};
+void Core(benchmark::State& state, const std::string& line) {
+  ByteWidths widths;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ruby::Split(line));
+    benchmark::DoNotOptimize(ruby::Faults(line));
+    benchmark::DoNotOptimize(ruby::LayOutRuby(line, widths, true, 40));
+  }
+}
+std::string Opens(int n) {
+  std::string line = "\x8a\xbf";
+  for (int i = 0; i < n; ++i) line += "\x81\x73";
+  return line;
+}
+
 constexpr int kScreenMarks = 4000, kCheckMarks = 160000, kSheetMarks = 2000;
+constexpr int kCoreMarks = 30000;
 
 void Floor(benchmark::State& state, int which) {
   switch (which) {
@@ -99,8 +124,14 @@ void Floor(benchmark::State& state, int which) {
     case 2:
       Check(state, kCheckMarks);
       break;
-    default:
+    case 3:
       Print(state, kSheetMarks);
+      break;
+    case 4:
+      Core(state, Opens(kCoreMarks));
+      break;
+    default:
+      Core(state, Marks(kCoreMarks));
       break;
   }
 }
@@ -113,8 +144,14 @@ void Doubled(benchmark::State& state, int which) {
     case 2:
       Check(state, 2 * kCheckMarks);
       break;
-    default:
+    case 3:
       Print(state, 2 * kSheetMarks);
+      break;
+    case 4:
+      Core(state, Opens(2 * kCoreMarks));
+      break;
+    default:
+      Core(state, Marks(2 * kCoreMarks));
       break;
   }
 }
@@ -127,6 +164,10 @@ BENCHMARK_CAPTURE(Floor, check_marks_on_one_line, 2)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Doubled, check_marks_on_one_line, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, worksheet_marks_on_one_line, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Doubled, worksheet_marks_on_one_line, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Floor, core_opens_on_one_line, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Doubled, core_opens_on_one_line, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Floor, core_readings_on_one_line, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Doubled, core_readings_on_one_line, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -44,9 +44,10 @@ QStringList TranslatedLanguages() {
 
 QString InstallTranslations(const QStringList& uiLanguages) {
   const QString language = ChooseLanguage(uiLanguages, TranslatedLanguages());
-  if (language.isEmpty()) return language;
-  // The toolkit's dialogs (files, printing) in the same language; its source is English.
-  Install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (language != kJapanese) Install(QStringLiteral("rendo_") + language, kTranslations);
+  // The toolkit's dialogs (files, printing) speak the language of rendo's own words, the
+  // Japanese included where none was chosen; the toolkit's source is English.
+  const QString shown = language.isEmpty() ? kJapanese : language;
+  Install(QStringLiteral("qtbase_") + shown, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (shown != kJapanese) Install(QStringLiteral("rendo_") + shown, kTranslations);
   return language;
 }

@@ -19,6 +19,6 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& transl
 QStringList TranslatedLanguages();
 
 // Installs rendo's translation and the toolkit's own for the language chosen from
-// uiLanguages, for the whole program; returns the language, empty for the Japanese that
-// stands where no language was chosen.
+// uiLanguages (the toolkit's Japanese where none was chosen), for the whole program;
+// returns the language, empty for the Japanese that stands where no language was chosen.
 QString InstallTranslations(const QStringList& uiLanguages);

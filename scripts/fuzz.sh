@@ -19,8 +19,11 @@ for target in loader drill grid bmp wav sound ruby utf8; do
     bmp) extra="$corpora/bmpsuite-2.8/g $corpora/bmpsuite-2.8/b $corpora/bmpsuite-2.8/q" ;;
     wav) extra="$corpora/wav/valid $corpora/wav/invalid $corpora/wav/unsupported" ;;
     loader | utf8) extra="$root/samples" ;;
-    # Long lines of marks, within a time that only a linear scan of them keeps.
-    ruby) options="-max_len=131072 -timeout=2" ;;
+    # Short inputs, many of them: every text goes through the marks' scanner three times,
+    # and every question shown looks for its media. Long lines of marks are the
+    # linear-time test's and the benchmark's; a short text that takes seconds is stuck.
+    ruby) options="-max_len=512 -timeout=2" ;;
+    drill) options="-max_len=256" ;;
   esac
   existing=""
   for dir in $extra; do [ -d "$dir" ] && existing="$existing $dir"; done

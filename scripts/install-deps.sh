@@ -8,7 +8,7 @@ packages="cmake ninja-build g++ pkg-config qt6-base-dev
   clang-14 libfuzzer-14-dev xvfb xauth dbus at-spi2-core python3-pyatspi xdotool orca speech-dispatcher lintian desktop-file-utils appstream man-db file strace time
   git xz-utils dpkg-dev debhelper devscripts blhc autopkgtest shared-mime-info xdg-utils
   libfile-mimeinfo-perl libglib2.0-bin
-  locales x11-apps"
+  locales x11-apps stress-ng"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -1,6 +1,8 @@
 // A drill that never ends, recording into a history file: the kill test's victim. It
-// answers at random, right or wrong, and prints the number of answers recorded after
-// each one, so that the test knows what must survive a kill.
+// answers at random, right or wrong. Before each answer it prints "given N", N counting
+// that answer; after it, "saved N" once the first N are all in the file. So the test knows
+// what must survive a kill (every answer saved) and what may (every answer given: one
+// committed as the kill lands is in the file though not yet reported).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,9 +34,13 @@ int main(int argc, char** argv) {
       view.OnInitialUpdate();
     }
     const int right = g_nKeyButton[g_nBlank];
-    view.OnCommand(ChoiceButtonId(std::rand() % 3 == 0 ? 3 - right : right));
-    if (writer.Unsaved() == 0) std::printf("%ld\n", answered);
+    std::printf("given %ld\n", answered);
     std::fflush(stdout);
+    view.OnCommand(ChoiceButtonId(std::rand() % 3 == 0 ? 3 - right : right));
+    if (writer.Unsaved() == 0) {
+      std::printf("saved %ld\n", answered);
+      std::fflush(stdout);
+    }
     view.OnCommand(IDC_NEXT);
   }
 }

@@ -1,4 +1,7 @@
+#include <QDialogButtonBox>
+#include <QLocale>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <map>
@@ -36,6 +39,50 @@ TEST(ChooseLanguageTest, TheFirstLanguageWithATranslationJapaneseIncluded) {
         << c.uiLanguages.join(u',').toStdString();
   }
   EXPECT_EQ(TranslatedLanguages(), translated);
+}
+
+// The toolkit's own words after installing the translations for a desktop's languages;
+// the translations that start-up installed are put back after each test.
+class ToolkitLanguageTest : public testing::Test {
+ protected:
+  void TearDown() override { Reinstall(QLocale::system().uiLanguages()); }
+  static void Reinstall(const QStringList& uiLanguages) {
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+      delete translator;  // which takes it out of the application's translators
+    }
+    InstallTranslations(uiLanguages);
+  }
+  // As a print or file dialog shows its button.
+  static QString CancelButton() {
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    return buttons.button(QDialogButtonBox::Cancel)->text();
+  }
+};
+
+TEST_F(ToolkitLanguageTest, TheToolkitsDialogsSpeakTheLanguageOfRendosWords) {
+  const QString cancel = QString::fromUtf16(u"\u30ad\u30e3\u30f3\u30bb\u30eb");  // キャンセル
+  const QString print = QString::fromUtf16(u"\u5370\u5237");                     // 印刷
+  const struct {
+    QStringList uiLanguages;
+    QString cancel, print;
+  } cases[] = {
+      {{QStringLiteral("C")}, cancel, print},  // rendo's words are Japanese there
+      {{}, cancel, print},
+      {{QStringLiteral("de-DE")}, cancel, print},
+      {{QStringLiteral("ja-JP"), QStringLiteral("en-US")}, cancel, print},
+      {{QStringLiteral("en-US")}, QStringLiteral("Cancel"), QStringLiteral("Print")},
+      {{QStringLiteral("fr-FR"), QStringLiteral("en-GB")},
+       QStringLiteral("Cancel"),
+       QStringLiteral("Print")},
+  };
+  for (const auto& c : cases) {
+    Reinstall(c.uiLanguages);
+    const std::string desktop = c.uiLanguages.join(u',').toStdString();
+    EXPECT_EQ(CancelButton().toStdString(), c.cancel.toStdString()) << desktop;
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(),
+              c.print.toStdString())
+        << desktop;
+  }
 }
 
 // The menus as the learner sees them: each popup's title, then its items.
