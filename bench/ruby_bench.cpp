@@ -12,6 +12,7 @@
 #include "app/worksheet_command.h"
 #include "ratio_reporter.h"
 #include "res/qt_system_font.h"
+#include "text/qt_line_breaks.h"
 #include "text/ruby.h"
 #include "text/ruby_layout.h"
 #include "view/qt_ruby_text_edit.h"
@@ -98,10 +99,11 @@ class ByteWidths : public ruby::WidthMeasure {
 };
 void Core(benchmark::State& state, const std::string& line) {
   ByteWidths widths;
+  QtLineBreaks breaks;  // the worksheet's
   for (auto _ : state) {
     benchmark::DoNotOptimize(ruby::Split(line));
     benchmark::DoNotOptimize(ruby::Faults(line));
-    benchmark::DoNotOptimize(ruby::LayOutRuby(line, widths, true, 40));
+    benchmark::DoNotOptimize(ruby::LayOutRuby(line, widths, breaks, true, 40));
   }
 }
 std::string Opens(int n) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "fake_line_breaks.h"
 #include "text/ruby.h"
 #include "text/ruby_layout.h"
 
@@ -41,9 +42,10 @@ class ByteWidths : public ruby::WidthMeasure {
 // of lines it is broken into.
 std::size_t Process(const std::string& line) {
   ByteWidths widths;
+  FakeLineBreaks breaks;
   ruby::Split(line);
   ruby::Faults(line);
-  return ruby::LayOutRuby(line, widths, true, 40).lines.size();
+  return ruby::LayOutRuby(line, widths, breaks, true, 40).lines.size();
 }
 
 double ProcessorSeconds() {
@@ -61,8 +63,10 @@ TEST(RubyLongLineTest, EveryUnclosedMarkIsToldAndEveryReadingPlaced) {
     EXPECT_EQ(faults[i].position, kKan.size() + i * kOpen.size());
   }
   ByteWidths widths;
+  FakeLineBreaks breaks;
   std::size_t placed = 0;
-  for (const ruby::LaidLine& line : ruby::LayOutRuby(Readings(6000), widths, true, 40).lines)
+  for (const ruby::LaidLine& line :
+       ruby::LayOutRuby(Readings(6000), widths, breaks, true, 40).lines)
     placed += line.readings.size();
   EXPECT_EQ(placed, 6000u);
 }

@@ -164,7 +164,11 @@ def look(locale, picture):
                                       pyatspi.ROLE_PUSH_BUTTON and a.name == "音声再生" and
                                       showing(a)), None))
         expect(play is not None, f"{said} the first question's Play button is shown")
-        time.sleep(1.5)  # the picture is painted after the question is laid out
+        # The picture is painted after the question is laid out: on a busy machine, later.
+        def painted():
+            rows, raw = screen_rows()
+            return (rows, raw) if find_picture(rows, picture) is not None else None
+        screen, dump = wait_for(painted) or screen_rows()
         window = extents(frame)
         print(f"{said} window {window}")
         expect(inside(window, (0, 0, 1280, 1024)), f"{said} the window {window} fits the screen")
@@ -172,7 +176,6 @@ def look(locale, picture):
                 showing(a)]
         expect(not bars, f"{said} no scroll bar at the normal size: {[extents(b) for b in bars]}")
 
-        screen, dump = screen_rows()
         if shots:
             with open(os.path.join(shots, f"form-{locale}.xwd"), "wb") as out:
                 out.write(dump)
