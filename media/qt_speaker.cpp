@@ -119,7 +119,7 @@ void EngineSpeaker::TimedOut() {
   EndProcess();
   Fail(Tr(ui_words::kSpeechTimedOut)
            .arg(NameOf(engine_.program.filename()))
-           .arg(limit_.interval() / 1000));
+           .arg((limit_.interval() + 999) / 1000));
 }
 
 void EngineSpeaker::Fail(const QString& why) {

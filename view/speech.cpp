@@ -19,7 +19,7 @@ void CRendoView::OnSpeakChoices() {
 
 void CRendoView::Speak(Spoken part, const std::string& text) {
   Speaker* speaker = m_services.speaker;
-  if (speaker == nullptr || !speaker->CanSpeak() || !IsSetLoaded()) return;
+  if (speaker == nullptr || !speaker->CanSpeak() || !IsSetLoaded() || text.empty()) return;
   const bool again = part == m_spoken && speaker->Busy();
   StopSpeech();
   if (again) return;
