@@ -5,8 +5,8 @@
 
 namespace {
 
-// FNV-1a from two starting points: 128 bits, so that two sentences of one cache never share
-// a name.
+// FNV-1a from two starting points, 128 bits in all: a cache of a few thousand sentences
+// is not to meet two of one name.
 std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash) {
   for (const char byte : bytes) {
     hash ^= static_cast<unsigned char>(byte);
