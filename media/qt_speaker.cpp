@@ -64,7 +64,9 @@ void EngineSpeaker::Say(const std::string& text, Ready ready) {
       QString::fromStdString(SpeechCacheName(line.toStdString(), voiceKey_.toStdString()));
   ready_ = std::move(ready);
   if (QFileInfo::exists(sound)) {
-    QFile(sound).setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    std::error_code error;  // a cache that cannot be touched is still played from
+    std::filesystem::last_write_time(PathOf(sound), std::filesystem::file_time_type::clock::now(),
+                                     error);
     Hand(sound);
     return;
   }
@@ -174,7 +176,7 @@ void EngineSpeaker::Evict() {
     sounds.push_back({file.fileName().toStdString(), static_cast<std::uint64_t>(file.size()),
                       file.lastModified().toMSecsSinceEpoch()});
   }
-  for (const std::string& name : CacheEvictions(sounds, kCacheBytes)) {
+  for (const std::string& name : CacheEvictions(sounds, cacheBytes_)) {
     QFile::remove(cacheFolder_ + QLatin1Char('/') + QString::fromStdString(name));
   }
 }

@@ -34,6 +34,7 @@ class EngineSpeaker : public QObject, public Speaker {
   const QString& Problem() const { return problem_; }
   const SpeechEngine& Engine() const { return engine_; }
   void SetTimeLimit(int milliseconds) { limit_.setInterval(milliseconds); }
+  void SetCacheBytes(std::uint64_t bytes) { cacheBytes_ = bytes; }
 
  private:
   void Made(int exitCode, bool crashed);
@@ -51,6 +52,7 @@ class EngineSpeaker : public QObject, public Speaker {
   QProcess* process_ = nullptr;
   QString making_;  // the sound file being made
   QTimer limit_;
+  std::uint64_t cacheBytes_ = kCacheBytes;
   Ready ready_;
   QElapsedTimer sounding_;
   qint64 soundMs_ = 0;

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStatusBar>
 
+#include "app/about_dlg.h"
+#include "app/check_command.h"
 #include "app/main_frame.h"
 #include "media/qt_speech_engine.h"
 #include "text/cp932_text.h"
@@ -225,7 +227,7 @@ TEST_F(SpeechUiTest, OddQuestionsAreSpokenAsTheEngineSaysTheirText) {
   SKIP_WITHOUT(engine);
   MakeSpeaker(engine);
   for (const char* question : {" __", "一行目\r\n二行目 __\r\n三行目。\r\n四行目です。",
-                               "①Ω♪と𠮷野家 __", "東京《とうきょう》は __ です。"}) {
+                               "①Ω♪と髙野 __", "東京《とうきょう》は __ です。"}) {
     const std::string text = SpokenQuestion(Cp932Of(question));
     const std::string made = SayAndWait(text);
     EXPECT_FALSE(Samples(made).empty()) << question;
@@ -244,6 +246,51 @@ TEST_F(SpeechUiTest, ASecondPressPlaysFromTheCacheAtOnce) {
   EXPECT_EQ(SayAndWait(Cp932Of("学校へ行きます")), first);
   EXPECT_TRUE(handedAtOnce);
   EXPECT_EQ(CacheFiles().size(), 1);
+}
+
+// The cache holds no more than its bound: the sentences used least recently go first.
+TEST_F(SpeechUiTest, TheCacheIsBounded) {
+  const SpeechEngine engine = FindSpeechEngine(QString());
+  SKIP_WITHOUT(engine);
+  MakeSpeaker(engine);
+  const std::uint64_t middle = SayAndWait(Cp932Of("中学")).size();  // its size, to know
+  QDir(NameOf(folder.path() / "cache")).removeRecursively();
+  MakeSpeaker(engine);
+  const std::uint64_t university = SayAndWait(Cp932Of("大学")).size();
+  SayAndWait(Cp932Of("高校"));
+  SayAndWait(Cp932Of("大学"));  // used again: newer than 高校
+  speaker->SetCacheBytes(university + middle);
+  SayAndWait(Cp932Of("中学"));
+  EXPECT_EQ(CacheFiles().size(), 2);
+  SayAndWait(Cp932Of("大学"));
+  EXPECT_TRUE(handedAtOnce);  // kept
+  SayAndWait(Cp932Of("高校"));
+  EXPECT_FALSE(handedAtOnce);  // gone, and made again
+}
+
+// --check --verbose tells why questions cannot be spoken.
+TEST_F(SpeechUiTest, CheckVerboseSaysWhatSpeechLacks) {
+  const QString set = Write("set.txt", "<<## Top ##>>\nT\nP\nA __\n#a#b\n1\n<<## End ##>>\n");
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", NameOf(folder.path()).toUtf8());
+  QString output;
+  QTextStream out(&output);
+  RunCheck({set}, out, true);
+  qputenv("PATH", path);
+  EXPECT_TRUE(output.endsWith(QStringLiteral("rendo: ") + Tr(kSpeechNoProgram) + u'\n'))
+      << output.toStdString();
+}
+
+// The About box credits the voice as its licence asks.
+TEST_F(SpeechUiTest, AboutNamesTheVoiceItsLicenceAndItsMakers) {
+  ASSERT_TRUE(Start());
+  CAboutDlg about(Frame());
+  QStringList texts;
+  for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+  const QString all = texts.join(u'\n');
+  for (const char* part : {"nitech_jp_atr503_m001", "CC BY 3.0", "名古屋工業大学"}) {
+    EXPECT_TRUE(all.contains(QString::fromUtf8(part))) << part;
+  }
 }
 
 // With SDL's disk driver, what rendo plays for the question is, sample for sample, what the
