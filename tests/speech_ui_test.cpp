@@ -40,6 +40,16 @@ bool Contains(const std::string& haystack, const std::string& needle) {
   return !needle.empty() && haystack.find(needle) != std::string::npos;
 }
 
+// SDL's disk driver while it lives, writing what is played to a file; then the dummy one,
+// as for every other test.
+struct DiskAudio {
+  explicit DiskAudio(const fs::path& file) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  }
+  ~DiskAudio() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
 class SpeechUiTest : public UiTest {
  protected:
   // A speaker over engine that keeps its sounds in the test's folder.
@@ -299,19 +309,19 @@ TEST_F(SpeechUiTest, WhatIsPlayedIsWhatTheEngineMakesOfTheQuestion) {
   const SpeechEngine engine = FindSpeechEngine(QString());
   SKIP_WITHOUT(engine);
   const fs::path played = folder.path() / "played.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+  const DiskAudio disk(played);
   ASSERT_TRUE(Start({Write("set.txt",
                            "<<## Top ##>>\nT\nP\n東京《とうきょう》は __ です。\n#$東京#大阪\n1\n"
                            "<<## End ##>>\n")}));
+  const std::string samples = Samples(EngineMakes(engine, "とうきょうは、空欄、 です。"));
+  ASSERT_FALSE(samples.empty());
   QTest::keyClick(Frame(), Qt::Key_F5);
   EXPECT_TRUE(Frame()->Speech().Busy());
-  QTRY_VERIFY_WITH_TIMEOUT(!Frame()->Speech().Busy(), 30000);
-  QTest::qWait(300);
+  // Every sample has been written once the device has gone on into silence.
+  QTRY_VERIFY_WITH_TIMEOUT(fs::exists(played) && fs::file_size(played) > samples.size() + 9600,
+                           30000);
   Frame()->close();
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  EXPECT_TRUE(
-      Contains(ReadFile(played), Samples(EngineMakes(engine, "とうきょうは、空欄、 です。"))));
+  EXPECT_TRUE(Contains(ReadFile(played), samples));
   EXPECT_EQ(Frame()->MessagePane()->text(), Tr(kReady));
 }
 
