@@ -26,9 +26,17 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   rights->setTextFormat(Qt::PlainText);
   rights->setObjectName(QStringLiteral("rights"));
   rights->setGeometry(units.ToPixels(40, 25, 119, 8));
+  // The speech voice's licence asks for its credit wherever it is used.
+  const char* voiceLines[] = {ui_words::kAboutVoice, ui_words::kAboutVoiceCredit};
+  for (int i = 0; i < 2; ++i) {
+    auto* voice = new QLabel(Tr(voiceLines[i]), this);
+    voice->setTextFormat(Qt::PlainText);
+    voice->setObjectName(QStringLiteral("voice%1").arg(i + 1));
+    voice->setGeometry(units.ToPixels(40, 45 + 10 * i, 188, 8));
+  }
   auto* ok = new QPushButton(QString::fromUtf8(ui_words::kOk), this);
   ok->setDefault(true);
   ok->setGeometry(units.ToPixels(178, 7, 50, 16));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  setFixedSize(units.ToPixels(0, 0, 235, 55).size());
+  setFixedSize(units.ToPixels(0, 0, 235, 75).size());
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -13,8 +14,10 @@
 #include "media/picture_format.h"
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
+#include "media/qt_speech_engine.h"
 #include "media/sound_module.h"
 #include "res/qt_translation.h"
+#include "res/ui_words.h"
 #include "text/qt_cp932.h"
 #include "view/question_check.h"
 
@@ -106,6 +109,12 @@ QString EncodingName(utf8::Encoding encoding) {
   return QStringLiteral("Shift-JIS (CP932)");
 }
 
+// Why questions cannot be spoken; empty when they can.
+QString SpeechLacks() {
+  return SpeechProblem(
+      FindSpeechEngine(QSettings().value(QString::fromUtf8(ui_words::kSpeechVoice)).toString()));
+}
+
 }  // namespace
 
 int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
@@ -137,6 +146,9 @@ int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
       toldSoundModule = true;
     }
     std::filesystem::current_path(home, error);
+  }
+  if (const QString lacks = SpeechLacks(); verbose && !lacks.isEmpty()) {
+    out << "rendo: " << Escaped(lacks) << '\n';
   }
   out.flush();
   return result;

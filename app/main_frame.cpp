@@ -12,12 +12,14 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <cstring>
+#include <span>
 
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
 #include "app/private_settings.h"
 #include "app/unreadable_text.h"
+#include "media/qt_speech_engine.h"
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
@@ -57,15 +59,19 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   scrollArea_->setWidgetResizable(true);
   scrollArea_->setWidget(form_);
   setCentralWidget(scrollArea_);
+  speaker_ = std::make_unique<EngineSpeaker>(
+      FindSpeechEngine(QSettings().value(Utf8(kSpeechVoice)).toString()), SpeechCacheFolder(),
+      [this](const QString& text) { ShowStatus(text); });
   view_ = std::make_unique<CRendoView>(
       document_, ViewServices{*form_, messageBox_, media_, random_, *form_, pictureDecoder_, sound_,
-                              printer_, &history_.Listener()});
+                              printer_, &history_.Listener(), speaker_.get()});
   history_.SetView(view_.get());
   form_->SetView(view_.get());
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
   form_->SetZoomStepper([this](int direction) { ZoomTo(NextZoom(form_->Zoom(), direction)); });
 
   CreateActions();
+  SetUpSpeech();
   CreateMenus();
   CreateToolBars();
   CreateStatusBar();
@@ -108,8 +114,11 @@ void CMainFrame::CreateActions() {
   }
 
   std::map<int, QList<QKeySequence>> keys;
-  for (const Accelerator& accelerator : kAccelerators) {
-    keys[accelerator.id].append(QKeySequence(Utf8(accelerator.keys)));
+  using Table = std::span<const Accelerator>;
+  for (const Table table : {Table(kAccelerators), Table(kSpeechAccelerators)}) {
+    for (const Accelerator& accelerator : table) {
+      keys[accelerator.id].append(QKeySequence(Utf8(accelerator.keys)));
+    }
   }
   for (const auto& [id, sequences] : keys) {
     actions_.at(id)->setShortcuts(sequences);
@@ -192,6 +201,7 @@ void CMainFrame::ReadSettings() {
   ShowReadings(settings.value(Utf8(kShowReadings), true).toBool());
   SetZoom(ValidZoom(settings.value(Utf8(kZoom), kNormalZoom).toInt()));
   KeepHistory(settings.value(Utf8(kKeepHistory), true).toBool());
+  SpeakAutomatically(settings.value(Utf8(kSpeakAutomatically), false).toBool());
   UpdateRecentFileMenu();
 }
 
@@ -204,6 +214,8 @@ void CMainFrame::WriteSettings() {
   settings.setValue(Utf8(kShowReadings), actions_.at(ID_VIEW_READINGS)->isChecked());
   settings.setValue(Utf8(kZoom), form_->Zoom());
   settings.setValue(Utf8(kKeepHistory), history_.Recording());
+  settings.setValue(Utf8(kSpeakAutomatically),
+                    actions_.at(ID_VIEW_SPEAK_AUTOMATICALLY)->isChecked());
 }
 
 // Whether answers are kept in the learner's history.
@@ -215,6 +227,23 @@ void CMainFrame::KeepHistory(bool keep) {
 void CMainFrame::ZoomTo(int percent) {
   SetZoom(percent);
   WriteSettings();
+}
+
+// Without an engine, a dictionary or a voice the speech commands are grayed, and their
+// prompt in the status bar says why.
+void CMainFrame::SetUpSpeech() {
+  actions_.at(ID_VIEW_SPEAK_AUTOMATICALLY)->setCheckable(true);
+  if (speaker_->CanSpeak()) return;
+  for (int id : {ID_VIEW_SPEAK_QUESTION, ID_VIEW_SPEAK_CHOICES, ID_VIEW_SPEAK_AUTOMATICALLY}) {
+    actions_.at(id)->setEnabled(false);
+    actions_.at(id)->setStatusTip(speaker_->Problem());
+  }
+}
+
+// Whether each new question is said when it is shown, and each verdict.
+void CMainFrame::SpeakAutomatically(bool speak) {
+  actions_.at(ID_VIEW_SPEAK_AUTOMATICALLY)->setChecked(speak);
+  view_->SetSpeaksOnShow(speak);
 }
 
 void CMainFrame::ShowStatus(const QString& text) { messagePane_->setText(text); }
@@ -300,6 +329,10 @@ void CMainFrame::OnCommand(int id) {
       break;
     case ID_VIEW_KEEP_HISTORY:
       KeepHistory(actions_.at(ID_VIEW_KEEP_HISTORY)->isChecked());
+      WriteSettings();
+      break;
+    case ID_VIEW_SPEAK_AUTOMATICALLY:
+      SpeakAutomatically(actions_.at(ID_VIEW_SPEAK_AUTOMATICALLY)->isChecked());
       WriteSettings();
       break;
     case ID_FILE_REVIEW:

@@ -14,6 +14,7 @@
 #include "doc/rendo_doc.h"
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
+#include "media/qt_speaker.h"
 #include "media/sound_module.h"
 #include "print/qt_printer_module.h"
 #include "view/qt_form_widget.h"
@@ -50,6 +51,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   ModulePrinter& Printer() { return printer_; }
   RecentFileList& RecentFiles() { return recentFiles_; }
   LearnerHistory& History() { return history_; }
+  EngineSpeaker& Speech() { return *speaker_; }
 
   // DocumentHost
   void ReportFileError(FileError kind, const std::filesystem::path& path, int error) override;
@@ -84,6 +86,8 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void HoldForm();
   QSize WithinScreen(QSize wanted) const;
   void KeepHistory(bool keep);
+  void SetUpSpeech();
+  void SpeakAutomatically(bool speak);
 
   QtMessageBox qtMessageBox_;
   QtFileDialogs qtFileDialogs_;
@@ -97,6 +101,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   StandardRandom random_;
   ModuleSoundDevice sound_{messageBox_};
   ModulePrinter printer_;
+  std::unique_ptr<EngineSpeaker> speaker_;
   QScrollArea* scrollArea_ = nullptr;
   FormWidget* form_ = nullptr;
   std::unique_ptr<CRendoView> view_;

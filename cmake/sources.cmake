@@ -23,6 +23,11 @@ set(RENDO_CORE_SOURCES
   view/rendo_view.cpp
   view/question_presentation.cpp
   view/answer_entry.cpp
+  view/spoken_text.cpp
+  view/speech.cpp
+  media/speech_engine.cpp
+  media/speech_cache.cpp
+  media/wav_length.cpp
   media/bmp_header.cpp
   media/bmp_file.cpp
   media/bmp_decoder.cpp
@@ -86,6 +91,8 @@ set(RENDO_UI_SOURCES
   view/qt_form_widget.cpp
   media/qt_module_problem.cpp
   media/qt_sound_module.cpp
+  media/qt_speech_engine.cpp
+  media/qt_speaker.cpp
   text/qt_file_name.cpp
   print/qt_page_printer.cpp
   print/qt_pdf_file.cpp

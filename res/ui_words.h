@@ -26,6 +26,8 @@ inline constexpr char kPreviewPages[] = "Settings/PreviewPages";
 inline constexpr char kShowReadings[] = "Settings/ShowReadings";
 inline constexpr char kZoom[] = "Settings/Zoom";  // percent
 inline constexpr char kKeepHistory[] = "Settings/KeepHistory";
+inline constexpr char kSpeakAutomatically[] = "Settings/SpeakQuestions";
+inline constexpr char kSpeechVoice[] = "Settings/SpeechVoice";  // an .htsvoice file or folder
 inline constexpr int kRecentFiles = 4;
 
 struct MenuItem {
@@ -67,6 +69,10 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_READINGS, QT_TRANSLATE_NOOP("rendo", "ふりがな")},
     {ID_VIEW_KEEP_HISTORY, QT_TRANSLATE_NOOP("rendo", "学習記録を残す")},
     {ID_SEPARATOR, ""},
+    {ID_VIEW_SPEAK_QUESTION, QT_TRANSLATE_NOOP("rendo", "読み上げ\tF5")},
+    {ID_VIEW_SPEAK_CHOICES, QT_TRANSLATE_NOOP("rendo", "選択肢の読み上げ\tShift+F5")},
+    {ID_VIEW_SPEAK_AUTOMATICALLY, QT_TRANSLATE_NOOP("rendo", "問題を自動で読み上げる")},
+    {ID_SEPARATOR, ""},
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("rendo", "拡大\tCtrl++")},
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("rendo", "縮小\tCtrl+-")},
     {ID_VIEW_ZOOM_NORMAL, QT_TRANSLATE_NOOP("rendo", "標準のサイズ\tCtrl+0")},
@@ -93,6 +99,11 @@ inline constexpr Accelerator kAccelerators[] = {
     {"Ctrl+Ins", ID_EDIT_COPY},   {"Shift+Ins", ID_EDIT_PASTE},    {"F6", ID_NEXT_PANE},
     {"Shift+F6", ID_PREV_PANE},   {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+=", ID_VIEW_ZOOM_IN},
     {"Ctrl+-", ID_VIEW_ZOOM_OUT}, {"Ctrl+0", ID_VIEW_ZOOM_NORMAL},
+};
+// Speech, with the focus anywhere in the window.
+inline constexpr Accelerator kSpeechAccelerators[] = {
+    {"F5", ID_VIEW_SPEAK_QUESTION},
+    {"Shift+F5", ID_VIEW_SPEAK_CHOICES},
 };
 
 // The toolbar's buttons, left to right; ID_SEPARATOR for a separator.
@@ -142,6 +153,14 @@ inline constexpr Prompt kPrompts[] = {
                        "開いている問題集の学習記録、またはすべての学習記録を消去\n学習記録を消去")},
     {ID_VIEW_KEEP_HISTORY,
      QT_TRANSLATE_NOOP("rendo", "答えた問題の学習記録を残すかどうかを切り替え\n学習記録を残す")},
+    {ID_VIEW_SPEAK_QUESTION,
+     QT_TRANSLATE_NOOP("rendo", "問題文を日本語の音声で読み上げ、もう一度押すと止める\n読み上げ")},
+    {ID_VIEW_SPEAK_CHOICES,
+     QT_TRANSLATE_NOOP("rendo", "選択肢を番号とともに読み上げ\n選択肢の読み上げ")},
+    {ID_VIEW_SPEAK_AUTOMATICALLY,
+     QT_TRANSLATE_NOOP("rendo",
+                       "新しい問題を表示したときと答えを選んだときに読み上げるかどうかを切り替え\n"
+                       "自動で読み上げる")},
 };
 
 // The status bar's lock indicators, left to right.
@@ -152,6 +171,11 @@ inline constexpr char kAboutCaption[] = QT_TRANSLATE_NOOP("rendo", "バージョ
 inline constexpr char kAboutVersion[] = "RENDO Version 3.0";
 inline constexpr char kAboutRights[] = QT_TRANSLATE_NOOP("rendo", "(C) 2026 rendo 開発者");
 inline constexpr char kOk[] = "OK";
+// The speech voice's own licence asks for this credit.
+inline constexpr char kAboutVoice[] =
+    QT_TRANSLATE_NOOP("rendo", "読み上げの音声: HTS voice nitech_jp_atr503_m001 (CC BY 3.0)");
+inline constexpr char kAboutVoiceCredit[] =
+    QT_TRANSLATE_NOOP("rendo", "Copyright (c) 2003-2012 名古屋工業大学");
 
 // The framework's own reports.
 inline constexpr char kCannotOpenFile[] =
@@ -235,5 +259,21 @@ inline constexpr char kForgetSet[] = QT_TRANSLATE_NOOP("rendo", "この問題集
 inline constexpr char kForgetAll[] = QT_TRANSLATE_NOOP("rendo", "すべての記録を消去");
 inline constexpr char kCancel[] = QT_TRANSLATE_NOOP("rendo", "キャンセル");
 inline constexpr char kForgotten[] = QT_TRANSLATE_NOOP("rendo", "学習記録を消去しました");
+
+// Speaking a question: why it cannot be had, and what went wrong.
+inline constexpr char kSpeechNoProgram[] = QT_TRANSLATE_NOOP(
+    "rendo", "読み上げには open_jtalk が必要です (Debian のパッケージ open-jtalk)");
+inline constexpr char kSpeechNoDictionary[] = QT_TRANSLATE_NOOP(
+    "rendo", "読み上げには辞書が必要です (Debian のパッケージ open-jtalk-mecab-naist-jdic)");
+inline constexpr char kSpeechNoVoice[] =
+    QT_TRANSLATE_NOOP("rendo", "読み上げの音声 (.htsvoice) が見つかりません");
+// %1 the engine's program.
+inline constexpr char kSpeechFailed[] = QT_TRANSLATE_NOOP("rendo", "%1 が音声を作れませんでした");
+// %1 the engine's program, %2 seconds.
+inline constexpr char kSpeechTimedOut[] =
+    QT_TRANSLATE_NOOP("rendo", "%1 が %2 秒たっても終わらないので止めました");
+// %1 the cache folder.
+inline constexpr char kSpeechCannotCache[] =
+    QT_TRANSLATE_NOOP("rendo", "読み上げの音声を %1 に置けません");
 
 }  // namespace ui_words

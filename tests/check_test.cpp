@@ -347,7 +347,7 @@ TEST_F(CheckTest, VerboseSaysWhichEncodingItRead) {
   EXPECT_EQ(output, files[0] + QStringLiteral(": Shift-JIS (CP932)") + read + files[1] +
                         QStringLiteral(": UTF-8") + read + files[2] +
                         QStringLiteral(": UTF-8 (BOM)") + read + files[3] +
-                        QStringLiteral(": Shift-JIS (CP932)") + read);
+                        QStringLiteral(": Shift-JIS (CP932)") + read + SpeechNote());
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST_F(CommandFilesTest, EveryCommandTakesEveryFileTheSameWay) {
       arguments.insert(arguments.end(), command.options.begin(), command.options.end());
       arguments.insert(arguments.end(), {"--", file.name});
       ChildProcess run(arguments, InFolder());
-      const Outcome expected = command.expected(file);
+      Outcome expected = command.expected(file);
+      if (command.options.front() == "--check") expected.out += SpeechNote().toStdString();
       const std::string what = command.options.front() + " " + file.shown;
       EXPECT_EQ(run.ExitCode(), expected.code) << what << ": " << run.Err();
       EXPECT_EQ(run.Out(), expected.out) << what;

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  QTemporaryDir cache;  // spoken sentences
+  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
   CRendoApp app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -12,8 +12,15 @@
 
 #include "app/rendo_app.h"
 #include "folder_snapshot.h"
+#include "media/qt_speech_engine.h"
 #include "recording_message_box.h"
 #include "res/ui_words.h"
+
+// What --check --verbose says at its end where questions cannot be spoken on this machine.
+inline QString SpeechNote() {
+  const QString lacks = SpeechProblem(FindSpeechEngine(QString()));
+  return lacks.isEmpty() ? QString() : QStringLiteral("rendo: ") + lacks + u'\n';
+}
 
 // Open and Save As dialogs that answer what the test told them.
 class ScriptedFileDialogs : public FileDialogs {

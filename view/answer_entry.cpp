@@ -1,3 +1,4 @@
+#include "res/spoken_words.h"
 #include "res/words.h"
 #include "view/blank_filling.h"
 #include "view/drill_state.h"
@@ -11,6 +12,9 @@ void CRendoView::OnChoice(int button) {
   if (fills && m_services.answers != nullptr) {
     m_services.answers->OnChoicePicked(m_form.GetText(ChoiceButtonId(button)), right,
                                        m_form.IsVisible(IDC_NEXT));
+  }
+  if (fills && m_bSpeaksOnShow) {
+    Speak(Spoken::kVerdict, right ? spoken_words::kRight : spoken_words::kWrong);
   }
 }
 

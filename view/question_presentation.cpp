@@ -32,6 +32,7 @@ int ButtonShowing(const OrderTable& order, int n, int choice) {
 }  // namespace
 
 void CRendoView::ShowQuestion(int index) {
+  StopSpeech();
   const CRendoDoc& doc = m_document;
   m_form.InvalidateErase();
   char number[32];
@@ -96,4 +97,5 @@ void CRendoView::ShowQuestion(int index) {
   }
   m_form.QuestionShown();
   if (m_services.answers != nullptr) m_services.answers->OnQuestionShown(index);
+  if (m_bSpeaksOnShow) OnSpeakQuestion();
 }

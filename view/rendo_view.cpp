@@ -30,6 +30,12 @@ bool CRendoView::OnCommand(int id) {
     case command_ids::ID_FILE_PRINT:
       OnFilePrint();
       return true;
+    case command_ids::ID_VIEW_SPEAK_QUESTION:
+      OnSpeakQuestion();
+      return true;
+    case command_ids::ID_VIEW_SPEAK_CHOICES:
+      OnSpeakChoices();
+      return true;
     default:
       return false;
   }
@@ -60,6 +66,7 @@ void CRendoView::StartDrill(int first) {
 }
 
 void CRendoView::ClearForm() {
+  StopSpeech();
   m_document.OnNewDocument();
   g_nKeyButton[g_nBlank] = 0;
   m_form.SetText(IDC_SCORE, words::kEmptyScore);

@@ -13,6 +13,7 @@
 #include "media/picture.h"
 #include "media/picture_decoder.h"
 #include "media/sound_device.h"
+#include "media/speaker.h"
 #include "view/form.h"
 #include "view/random_source.h"
 
@@ -29,6 +30,7 @@ struct ViewServices {
   SoundDevice& sound;
   Printer& printer;
   AnswerListener* answers = nullptr;  // told of each answer, for a learner's history
+  Speaker* speaker = nullptr;         // says questions that have no recording
 };
 
 // The form view: shows the current question of the document and runs the drill.
@@ -71,6 +73,13 @@ class CRendoView {
   // Worksheet
   void OnFilePrint();
 
+  // Speech: a second press of the same command, or another question, stops it
+  void OnSpeakQuestion();
+  void OnSpeakChoices();
+  void StopSpeech();
+  // Each new question said when it is shown, and the verdict after each choice.
+  void SetSpeaksOnShow(bool speaks) { m_bSpeaksOnShow = speaks; }
+
   // Picture last read (its buffers), sound device state
   std::optional<std::vector<std::uint8_t>> m_pPictureBits;
   std::optional<std::vector<std::uint8_t>> m_pPictureInfo;
@@ -96,6 +105,12 @@ class CRendoView {
   void ReleasePicture();
   // "%d/%d 正解" with the mastered questions and the set's count.
   void ShowScore(int mastered);
+
+  enum class Spoken { kNothing, kQuestion, kChoices, kVerdict };
+  void Speak(Spoken part, const std::string& text);
+  Spoken m_spoken = Spoken::kNothing;
+  bool m_bSpeechSounding = false;  // the sound device holds the speech
+  bool m_bSpeaksOnShow = false;
 
   CRendoDoc& m_document;
   ViewServices m_services;

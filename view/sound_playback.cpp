@@ -23,12 +23,17 @@ int OpenSound(MediaFiles& media, SoundDevice& sound, const std::string& path) {
 
 }  // namespace
 
-void CRendoView::OnPlay() { PlaySoundFile(g_strSoundPath); }
+// A recording stops the question being said: one sound at a time.
+void CRendoView::OnPlay() {
+  StopSpeech();
+  PlaySoundFile(g_strSoundPath);
+}
 
 void CRendoView::OnLButtonDown(int x, int y) {
   if (g_strGridSpec.size() != kGridSpecLength) return;
   const int cell = GridCellAt(ReadPictureGrid(g_strGridSpec), x, y);
   if (cell == 0) return;
+  StopSpeech();
   PlaySoundFile(
       MediaName(m_document.m_strMediaPrefix, "_%.2d-%.2d.wav", m_document.m_nCurrent, cell));
 }

@@ -675,5 +675,67 @@ Keep History</translation>
         <source>選択肢の順が決まっています。GIFT は選択肢の順を保てません</source>
         <translation>its choices are in a fixed order, which GIFT cannot keep</translation>
     </message>
+    <message>
+        <source>読み上げ	F5</source>
+        <translation>Spea&amp;k Question	F5</translation>
+    </message>
+    <message>
+        <source>選択肢の読み上げ	Shift+F5</source>
+        <translation>Speak &amp;Choices	Shift+F5</translation>
+    </message>
+    <message>
+        <source>問題を自動で読み上げる</source>
+        <translation>Speak Questions Auto&amp;matically</translation>
+    </message>
+    <message>
+        <source>問題文を日本語の音声で読み上げ、もう一度押すと止める
+読み上げ</source>
+        <translation>Speak the question in a Japanese voice; press again to stop
+Speak Question</translation>
+    </message>
+    <message>
+        <source>選択肢を番号とともに読み上げ
+選択肢の読み上げ</source>
+        <translation>Speak the choices with their numbers
+Speak Choices</translation>
+    </message>
+    <message>
+        <source>新しい問題を表示したときと答えを選んだときに読み上げるかどうかを切り替え
+自動で読み上げる</source>
+        <translation>Speak each new question when it is shown and each verdict, or not
+Speak Automatically</translation>
+    </message>
+    <message>
+        <source>読み上げの音声: HTS voice nitech_jp_atr503_m001 (CC BY 3.0)</source>
+        <translation>Speech voice: HTS voice nitech_jp_atr503_m001 (CC BY 3.0)</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2003-2012 名古屋工業大学</source>
+        <translation>Copyright (c) 2003-2012 Nagoya Institute of Technology</translation>
+    </message>
+    <message>
+        <source>読み上げには open_jtalk が必要です (Debian のパッケージ open-jtalk)</source>
+        <translation>Speech needs open_jtalk (the Debian package open-jtalk)</translation>
+    </message>
+    <message>
+        <source>読み上げには辞書が必要です (Debian のパッケージ open-jtalk-mecab-naist-jdic)</source>
+        <translation>Speech needs a dictionary (the Debian package open-jtalk-mecab-naist-jdic)</translation>
+    </message>
+    <message>
+        <source>読み上げの音声 (.htsvoice) が見つかりません</source>
+        <translation>No speech voice (.htsvoice) was found</translation>
+    </message>
+    <message>
+        <source>%1 が音声を作れませんでした</source>
+        <translation>%1 could not make the speech</translation>
+    </message>
+    <message>
+        <source>%1 が %2 秒たっても終わらないので止めました</source>
+        <translation>%1 was stopped: it had not finished after %2 seconds</translation>
+    </message>
+    <message>
+        <source>読み上げの音声を %1 に置けません</source>
+        <translation>The speech cannot be kept in %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,105 @@
+#!/bin/sh
+# The drill of orca_drill.sh with View > 問題を自動で読み上げる on: while the screen reader
+# speaks the interface, rendo says each question and verdict in Japanese through its own
+# audio (SDL's disk driver here). Passes when nothing crashes, the screen reader said the
+# interface, rendo made a sound for each question and verdict, and the last verdict that
+# rendo played is, sample for sample, what the engine makes of 正解. Exits 77 where the
+# screen reader or the speech engine is not installed.
+program="$1"
+for tool in orca speech-dispatcher xdotool open_jtalk python3; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+dictionary=/var/lib/mecab/dic/open-jtalk/naist-jdic
+voice=""
+for candidate in /usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice \
+  /usr/local/share/rendo/voices/nitech_jp_atr503_m001.htsvoice \
+  /usr/share/rendo/voices/nitech_jp_atr503_m001.htsvoice; do
+  [ -r "$candidate" ] && { voice="$candidate"; break; }
+done
+if [ -z "$voice" ] || [ ! -d "$dictionary" ]; then
+  echo "skipped: no speech voice or dictionary (scripts/install-deps.sh places them)"
+  exit 77
+fi
+base="$(mktemp -d)"
+export HOME="$base" XDG_CONFIG_HOME="$base/config" XDG_RUNTIME_DIR="$base/run" \
+  XDG_CACHE_HOME="$base/cache"
+mkdir -p "$XDG_CONFIG_HOME/rendo" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '[Settings]\nSpeakQuestions=true\n' > "$XDG_CONFIG_HOME/rendo/rendo.conf"
+# The screen reader's speech goes to a file through the generic module, its sound to
+# libao's null device, so that nothing waits for a sound server.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+echo "default_driver=null" > "$HOME/.libao"
+cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" << CONF
+AudioOutputMethod "libao"
+AddModule "transcript" "sd_generic" "transcript.conf"
+DefaultModule transcript
+CONF
+cat > "$XDG_CONFIG_HOME/speech-dispatcher/modules/transcript.conf" << CONF
+GenericExecuteSynth "echo \\'\$LANGUAGE:\\' \\'\$DATA\\' >> $base/spoken"
+AddVoice "ja" "MALE1" "ja"
+AddVoice "en" "MALE1" "en"
+GenericLanguage "ja" "ja" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+CONF
+# これは __ です。 / ペン 本, then 東京《とうきょう》 __ / x y, in file order.
+printf '<<## Top ##>>\nT\nset\n\202\261\202\352\202\315 __ \202\305\202\267\201\102\n' > "$base/s.txt"
+printf '#$\203\171\203\223#\226\173\n1\n' >> "$base/s.txt"
+printf '\223\214\213\236\201\163\202\306\202\244\202\253\202\345\202\244\201\164 __\n#$x#y\n2\n' \
+  >> "$base/s.txt"
+
+orca --debug-file="$base/orca.debug" > "$base/orca.out" 2>&1 &
+orca=$!
+sleep 5
+QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$base/played.raw" \
+  "$program" "$base/s.txt" > "$base/rendo.out" 2>&1 &
+app=$!
+sleep 5
+window="$(xdotool search --name 'rendo - ' | head -1)"
+[ -n "$window" ] && xdotool windowfocus "$window"
+sleep 3
+for key in 1 Return 2 Return Return; do
+  xdotool key "$key"
+  sleep 4
+done
+running=yes
+kill -0 "$app" 2> /dev/null || running=no
+kill -INT "$orca"
+for _ in $(seq 20); do
+  kill -0 "$orca" 2> /dev/null || break
+  sleep 0.5
+done
+kill -9 "$orca" 2> /dev/null
+kill "$app" 2> /dev/null
+pidfile="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+[ -f "$pidfile" ] && kill -9 "$(cat "$pidfile")" 2> /dev/null
+
+echo '正解' > "$base/right.txt"
+open_jtalk -x "$dictionary" -m "$voice" -ow "$base/right.wav" "$base/right.txt"
+failed=0
+[ "$running" = yes ] || { echo "FAILED: rendo stopped during the drill"; failed=1; }
+grep -a 'SPEECH OUTPUT:' "$base/orca.debug" > "$base/said" 2> /dev/null
+echo "What the screen reader said: $(wc -l < "$base/said") lines"
+for phrase in 'これは __ です。' '2/2 正解' '祝完了！'; do
+  grep -qF "$phrase" "$base/said" || { echo "FAILED: the screen reader did not say $phrase"; failed=1; }
+done
+# Question 1, its verdict, question 2 and its verdict: three sentences, as the two verdicts
+# are one.
+made=$(ls "$base/cache/rendo/"*.wav 2> /dev/null | wc -l)
+echo "Sentences rendo made: $made"
+[ "$made" -ge 3 ] || { echo "FAILED: rendo did not say each question and verdict"; failed=1; }
+python3 - "$base/right.wav" "$base/played.raw" << 'PY' || failed=1
+import sys
+wav, played = (open(name, "rb").read() for name in sys.argv[1:])
+samples = wav[wav.index(b"data") + 8:]
+if not samples or samples not in played:
+    print("FAILED: the last verdict played is not the engine's 正解")
+    sys.exit(1)
+print("The last sound played is the engine's 正解, %d bytes" % len(samples))
+PY
+rm -rf "$base"
+[ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit $failed

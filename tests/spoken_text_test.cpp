@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "text/cp932_text.h"
+#include "view/spoken_text.h"
+
+namespace {
+
+std::string Bytes(std::u16string_view text) { return cp932::FromUtf16(text); }
+
+TEST(SpokenTextTest, QuestionAsItStands) {
+  const struct {
+    std::u16string_view text, said;
+  } cases[] = {
+      // the file's reading in place of its base; the blank as a word between pauses
+      {u"東京《とうきょう》は __ です。", u"とうきょうは、空欄、 です。"},
+      {u"日本《にほん》の大学", u"にほんの大学"},
+      {u"日本の大学", u"日本の大学"},
+      {u"｜東京都《とうきょうと》", u"とうきょうと"},
+      // every underscore of a blank goes with it
+      {u"A _____ B", u"A、空欄、 B"},
+      {u" __", u"、空欄、"},
+      {u"", u""},
+      // filled blanks: a right choice is text; a wrong one loses its brackets
+      {u"東京《とうきょう》は 大阪 です。", u"とうきょうは 大阪 です。"},
+      {u"は  [[大阪]] です", u"は 大阪 です"},
+      {u"は  [[大阪《おおさか》]] です", u"は おおさか です"},
+      // lines joined by a pause, none after a line's own stop
+      {u"一行目\r\n二行目。\r\n三行目、\r\n四行目", u"一行目、二行目。三行目、四行目"},
+      // characters the dictionary may not know are passed as they are
+      {u"①Ω♪ __", u"①Ω♪、空欄、"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SpokenQuestion(Bytes(c.text)), Bytes(c.said))
+        << std::string(c.text.begin(), c.text.end()).size();
+  }
+}
+
+// A reading over a blank would give the answer away.
+TEST(SpokenTextTest, AReadingOverAnUnfilledBlankIsNotSaid) {
+  for (const std::u16string_view text :
+       {u"｜ __《とうきょう》です", u"｜ [[大阪]]《とうきょう》です"}) {
+    const std::string said = SpokenQuestion(Bytes(text));
+    EXPECT_EQ(said.find(Bytes(u"とうきょう")), std::string::npos);
+  }
+}
+
+TEST(SpokenTextTest, ChoicesInOrderAfterTheirNumbers) {
+  EXPECT_EQ(SpokenChoices({Bytes(u"東京《とうきょう》"), Bytes(u"大阪"), "pen"}),
+            Bytes(u"1、とうきょう。2、大阪。3、pen。"));
+  EXPECT_EQ(SpokenChoices({}), "");
+}
+
+}  // namespace
