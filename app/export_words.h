@@ -23,6 +23,13 @@ inline constexpr char kLeftOut[] = QT_TRANSLATE_NOOP("rendo", "問題 %1 を除�
 inline constexpr char kLeftOutInFile[] =
     QT_TRANSLATE_NOOP("rendo", "問題 %1 (%2 行目) を除きました: %3");
 
+// File > エクスポート… in the window.
+inline constexpr char kExportTitle[] = QT_TRANSLATE_NOOP("rendo", "エクスポート");
+inline constexpr char kMoodleFilter[] = "Moodle XML (*.xml)";
+inline constexpr char kGiftFilter[] = "GIFT (*.gift.txt)";
+inline constexpr char kNoSetToExport[] =
+    QT_TRANSLATE_NOOP("rendo", "問題集が開かれていません。問題集を開いてから書き出してください");
+
 // Why a question was left out.
 inline constexpr char kNoBlank[] = QT_TRANSLATE_NOOP("rendo", "空欄 ' __' がありません");
 inline constexpr char kBlankCount[] =

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/about_dlg.h"
+#include "app/export_window.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
 #include "app/private_settings.h"
@@ -307,6 +308,10 @@ void CMainFrame::OnCommand(int id) {
       break;
     case ID_FILE_FORGET:
       history_.Forget();
+      break;
+    case ID_FILE_EXPORT:
+      ExportOpenSet(document_, fileDialogs_, messageBox_, this,
+                    [this](const QString& text) { ShowStatus(text); });
       break;
     default:  // next and previous pane: the window has one pane
       break;

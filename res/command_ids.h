@@ -28,6 +28,7 @@ enum CommandId : int {
   ID_FILE_REVIEW = 32775,        // drill the questions due today
   ID_FILE_FORGET = 32776,        // forget the learner's history
   ID_VIEW_KEEP_HISTORY = 32777,  // keep the learner's history or not
+  ID_FILE_EXPORT = 32790,        // the open set for a learning-management system
   ID_SEPARATOR = 0,
 };
 

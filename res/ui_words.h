@@ -46,6 +46,7 @@ inline constexpr MenuItem kFileMenu[] = {
     {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("rendo", "名前を付けて保存(&A)...")},
     {ID_SEPARATOR, ""},
     {ID_FILE_PRINT, QT_TRANSLATE_NOOP("rendo", "印刷")},
+    {ID_FILE_EXPORT, QT_TRANSLATE_NOOP("rendo", "エクスポート…")},
     {ID_SEPARATOR, ""},
     {ID_FILE_REVIEW, QT_TRANSLATE_NOOP("rendo", "復習")},
     {ID_FILE_FORGET, QT_TRANSLATE_NOOP("rendo", "学習記録を消去…")},
@@ -142,6 +143,9 @@ inline constexpr Prompt kPrompts[] = {
                        "開いている問題集の学習記録、またはすべての学習記録を消去\n学習記録を消去")},
     {ID_VIEW_KEEP_HISTORY,
      QT_TRANSLATE_NOOP("rendo", "答えた問題の学習記録を残すかどうかを切り替え\n学習記録を残す")},
+    {ID_FILE_EXPORT,
+     QT_TRANSLATE_NOOP("rendo",
+                       "開いている問題集を Moodle XML か GIFT のファイルに書き出す\nエクスポート")},
 };
 
 // The status bar's lock indicators, left to right.

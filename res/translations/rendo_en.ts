@@ -494,6 +494,24 @@ Actual Size</translation>
         <translation>&amp;Review</translation>
     </message>
     <message>
+        <source>エクスポート…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>開いている問題集を Moodle XML か GIFT のファイルに書き出す
+エクスポート</source>
+        <translation>Export the open set to a Moodle XML or GIFT file
+Export</translation>
+    </message>
+    <message>
+        <source>エクスポート</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>問題集が開かれていません。問題集を開いてから書き出してください</source>
+        <translation>No set is open. Open a set, then export it</translation>
+    </message>
+    <message>
         <source>学習記録を消去…</source>
         <translation>&amp;Forget History…</translation>
     </message>
