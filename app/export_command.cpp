@@ -41,6 +41,10 @@ QString Why(const LeftOut& why) {
       return Tr(export_words::kListening);
     case Reason::kPictureGrid:
       return Tr(export_words::kPictureGrid);
+    case Reason::kListeningBlanks:
+      return Tr(export_words::kListeningBlanks).arg(why.a);
+    case Reason::kNoChoiceSound:
+      return Tr(export_words::kNoChoiceSound).arg(why.a);
     case Reason::kSeveralBlanks:
       return Tr(export_words::kSeveralBlanks).arg(why.a);
     case Reason::kFiles:

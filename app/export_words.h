@@ -38,8 +38,12 @@ inline constexpr char kTooFewChoices[] =
     QT_TRANSLATE_NOOP("rendo", "空欄 %1 の選択肢が 2 つ未満です (空の選択肢は数えません)");
 inline constexpr char kNoRightChoice[] =
     QT_TRANSLATE_NOOP("rendo", "空欄 %1 の答え %2 に当たる選択肢がありません");
-inline constexpr char kListening[] = QT_TRANSLATE_NOOP(
-    "rendo", "聞きとり問題です。選択肢の音から 1 つを選んで流す問題は書き出せません");
+inline constexpr char kListening[] =
+    QT_TRANSLATE_NOOP("rendo", "聞きとり問題です。GIFT は選択肢の音を書けません");
+inline constexpr char kListeningBlanks[] = QT_TRANSLATE_NOOP(
+    "rendo", "空欄が %1 個ある聞きとり問題です。書き出せるのは空欄 1 つの聞きとり問題だけです");
+inline constexpr char kNoChoiceSound[] =
+    QT_TRANSLATE_NOOP("rendo", "聞きとり問題の選択肢 %1 の音がありません");
 inline constexpr char kPictureGrid[] =
     QT_TRANSLATE_NOOP("rendo", "絵のます目のある聞きとり問題です。書き出せません");
 inline constexpr char kSeveralBlanks[] =

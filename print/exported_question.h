@@ -26,11 +26,13 @@ struct LeftOut {
     kBlankCount,     // a: blanks, b: answers
     kTooFewChoices,  // a: the blank
     kNoRightChoice,  // a: the blank, b: its answer
-    kListening,
+    kListening,      // GIFT holds no sounds
     kPictureGrid,
-    kSeveralBlanks,  // GIFT holds one blank a question
-    kFiles,          // GIFT holds no files
-    kFixedOrder,     // GIFT cannot keep the choices in order
+    kListeningBlanks,  // a: blanks; a listening question is exported with one blank only
+    kNoChoiceSound,    // a: the choice whose sound is not there
+    kSeveralBlanks,    // GIFT holds one blank a question
+    kFiles,            // GIFT holds no files
+    kFixedOrder,       // GIFT cannot keep the choices in order
   };
   Reason reason{};
   int a = 0;
@@ -48,6 +50,9 @@ struct ExportedQuestion {
   std::optional<EmbeddedFile> picture;
   std::optional<EmbeddedFile> sound;
   std::optional<LeftOut> leftOut;  // why no format takes it
+  // A listening question: for each choice in order, the question with that choice's sound
+  // and that choice right, as the drill draws one of them each time.
+  std::vector<ExportedQuestion> variants;
 };
 
 struct ExportedSet {

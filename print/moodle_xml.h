@@ -13,5 +13,6 @@ using OmissionText = std::function<std::string(const Omission&)>;
 std::string CategoryPath(const std::string& title);
 
 // The sets as one quiz of Moodle XML: a category for each set, then a cloze question for
-// each question, its picture and sound inside it.
+// each question, its picture and sound inside it; a listening question's variants as
+// multiple-choice questions in a category of its own under the set's.
 Export MoodleXml(const std::vector<ExportedSet>& sets, const OmissionText& describe);

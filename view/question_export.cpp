@@ -75,14 +75,15 @@ std::optional<EmbeddedFile> PictureOf(const CRendoDoc& doc, int i, MediaFiles& f
   return EmbeddedFile{stem + ".png", std::move(*encoded)};
 }
 
-std::optional<EmbeddedFile> SoundOf(const CRendoDoc& doc, int i, MediaFiles& files) {
-  const std::optional<std::string> name =
-      FindMediaFile(files, MediaName(doc.m_strMediaPrefix, "_%.2d.wav", i));
+// The sound of a media name, embedded under stem and the extension found.
+std::optional<EmbeddedFile> SoundOf(const std::string& mediaName, const std::string& stem,
+                                    MediaFiles& files) {
+  const std::optional<std::string> name = FindMediaFile(files, mediaName);
   if (!name) return std::nullopt;
   std::optional<std::string> bytes = files.Read(*name, kMaxSoundFileBytes);
   // A WAV that the drill would not play is not handed on either.
   if (!bytes || (IsWavName(*name) && !PrepareWav(*bytes))) return std::nullopt;
-  return EmbeddedFile{MediaName("sound", "_%.2d", i) + LowerExtension(*name), std::move(*bytes)};
+  return EmbeddedFile{stem + LowerExtension(*name), std::move(*bytes)};
 }
 
 // The blanks with their choices, or why the question has none that a quiz can grade.
@@ -113,6 +114,42 @@ std::optional<LeftOut> ReadBlanks(const ChoicesLine& line, const std::string& an
   return std::nullopt;
 }
 
+// The drill plays the sound of a choice drawn at random and takes that choice as the
+// blank's answer: one variant for each choice, or why the question cannot be exported.
+std::optional<LeftOut> ReadVariants(const CRendoDoc& doc, const ChoicesLine& line,
+                                    std::string_view shown, const std::vector<Cut>& cuts,
+                                    MediaFiles& files, PngEncoder& png,
+                                    ExportedQuestion& question) {
+  if (cuts.empty()) return LeftOut{LeftOut::Reason::kNoBlank};
+  if (cuts.size() > 1) {
+    return LeftOut{LeftOut::Reason::kListeningBlanks, static_cast<int>(cuts.size())};
+  }
+  ExportedBlank blank;
+  for (int c = 1; c <= line.count; ++c) {
+    if (!line.choice[c].empty()) blank.choices.push_back(Html(line.choice[c]));
+  }
+  if (blank.choices.size() < 2) return LeftOut{LeftOut::Reason::kTooFewChoices, 1};
+  for (int c = 1; c <= line.count; ++c) {
+    if (line.choice[c].empty()) return LeftOut{LeftOut::Reason::kNoRightChoice, 1, c};
+  }
+  const int i = question.number;
+  ExportedQuestion variant;
+  variant.number = i;
+  variant.line = question.line;
+  variant.shuffled = false;
+  variant.text = HtmlPieces(shown, cuts);
+  variant.picture = PictureOf(doc, i, files, png);
+  for (int c = 1; c <= line.count; ++c) {
+    variant.sound = SoundOf(MediaName(doc.m_strMediaPrefix, "_%.2d-%.2d.wav", i, c),
+                            MediaName("sound", "_%.2d-%.2d", i, c), files);
+    if (!variant.sound) return LeftOut{LeftOut::Reason::kNoChoiceSound, c};
+    blank.right = static_cast<std::size_t>(c - 1);
+    variant.blanks = {blank};
+    question.variants.push_back(variant);
+  }
+  return std::nullopt;
+}
+
 ExportedQuestion ExportQuestion(const CRendoDoc& doc, int i, const QuestionLineNumbers& lines,
                                 MediaFiles& files, PngEncoder& png) {
   ExportedQuestion question;
@@ -122,18 +159,23 @@ ExportedQuestion ExportQuestion(const CRendoDoc& doc, int i, const QuestionLineN
   doc.GetQuestion(text, choices, answers, i);
   const ChoicesLine line = SplitChoicesLine(choices);
   question.shuffled = line.mode == ChoiceMode::kShuffled;
-  if (line.mode == ChoiceMode::kListening) {
-    question.leftOut = LeftOut{line.gridSpec.empty() ? LeftOut::Reason::kListening
-                                                     : LeftOut::Reason::kPictureGrid};
+  if (!line.gridSpec.empty()) {
+    question.leftOut = LeftOut{LeftOut::Reason::kPictureGrid};
     return question;
   }
   const std::string_view shown = TextOf(text);
   const std::vector<Cut> cuts = BlanksOf(shown);
+  if (line.mode == ChoiceMode::kListening) {
+    question.leftOut = ReadVariants(doc, line, shown, cuts, files, png, question);
+    if (question.leftOut) question.variants.clear();
+    return question;
+  }
   question.leftOut = ReadBlanks(line, answers, cuts.size(), question.blanks);
   if (question.leftOut) return question;
   question.text = HtmlPieces(shown, cuts);
   question.picture = PictureOf(doc, i, files, png);
-  question.sound = SoundOf(doc, i, files);
+  question.sound = SoundOf(MediaName(doc.m_strMediaPrefix, "_%.2d.wav", i),
+                           MediaName("sound", "_%.2d", i), files);
   return question;
 }
 

@@ -674,8 +674,16 @@ Keep History</translation>
         <translation>the answer %2 of blank %1 is no choice</translation>
     </message>
     <message>
-        <source>聞きとり問題です。選択肢の音から 1 つを選んで流す問題は書き出せません</source>
-        <translation>a listening question, which plays one of its choices&apos; sounds at random, cannot be exported</translation>
+        <source>聞きとり問題です。GIFT は選択肢の音を書けません</source>
+        <translation>a listening question: GIFT cannot hold its choices&apos; sounds</translation>
+    </message>
+    <message>
+        <source>空欄が %1 個ある聞きとり問題です。書き出せるのは空欄 1 つの聞きとり問題だけです</source>
+        <translation>a listening question with %1 blanks: only listening questions of one blank can be exported</translation>
+    </message>
+    <message>
+        <source>聞きとり問題の選択肢 %1 の音がありません</source>
+        <translation>the sound of choice %1 of the listening question is not there</translation>
     </message>
     <message>
         <source>絵のます目のある聞きとり問題です。書き出せません</source>
