@@ -44,8 +44,10 @@ inline constexpr char kListeningBlanks[] = QT_TRANSLATE_NOOP(
     "rendo", "空欄が %1 個ある聞きとり問題です。書き出せるのは空欄 1 つの聞きとり問題だけです");
 inline constexpr char kNoChoiceSound[] =
     QT_TRANSLATE_NOOP("rendo", "聞きとり問題の選択肢 %1 の音がありません");
-inline constexpr char kPictureGrid[] =
-    QT_TRANSLATE_NOOP("rendo", "絵のます目のある聞きとり問題です。書き出せません");
+inline constexpr char kGridPicture[] = QT_TRANSLATE_NOOP(
+    "rendo", "絵のます目のある聞きとり問題ですが、ます目の位置を確かめられる BMP の絵がありません");
+inline constexpr char kGridCell[] = QT_TRANSLATE_NOOP(
+    "rendo", "絵のます目に選択肢 %1 のます目がないか、ます目が絵からはみ出しています");
 inline constexpr char kSeveralBlanks[] =
     QT_TRANSLATE_NOOP("rendo", "空欄が %1 個あります。GIFT は空欄 1 つの問題だけを書けます");
 inline constexpr char kFiles[] =

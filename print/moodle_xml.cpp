@@ -1,6 +1,7 @@
 #include "print/moodle_xml.h"
 
 #include <cstdio>
+#include <string>
 
 #include "print/base64.h"
 #include "print/cloze.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr char kShownBlank[] = "____";
+constexpr char kMarker[] = "\u25cf";  // a black circle, which tells nothing of the answer
 
 std::string QuestionName(int number) {
   char name[16];
@@ -103,13 +105,45 @@ void WriteMultichoice(XmlWriter& xml, const std::string& name, const ExportedQue
   xml.End();
 }
 
+// The picture behind one marker, to be dropped on the right choice's cell.
+void WriteDdmarker(XmlWriter& xml, const std::string& name, const ExportedQuestion& question) {
+  ExportedQuestion heard = question;
+  heard.picture.reset();  // the picture is the question's background, not in its text
+  StartQuestion(xml, "ddmarker", name, heard, MultichoiceText(heard));
+  xml.Element("defaultgrade", "1");
+  for (const char* feedback :
+       {"correctfeedback", "partiallycorrectfeedback", "incorrectfeedback"}) {
+    WriteHtml(xml, feedback, "");
+  }
+  WriteFile(xml, question.picture);
+  xml.Start("drag");
+  xml.Element("no", "1");
+  xml.Element("text", kMarker);
+  xml.End();
+  const DropZone& cell = *question.dropZone;
+  xml.Start("drop");
+  xml.Element("no", "1");
+  xml.Element("shape", "rectangle");
+  xml.Element("coords", std::to_string(cell.x) + "," + std::to_string(cell.y) + ";" +
+                            std::to_string(cell.width) + "," + std::to_string(cell.height));
+  xml.Element("choice", "1");
+  xml.End();
+  xml.End();
+}
+
 // The variants in a category of their own under the set's, from which a quiz's random
 // question draws one as the drill draws a choice; then back to the set's category.
 void WriteVariants(XmlWriter& xml, const std::string& category, const ExportedQuestion& question) {
   const std::string name = QuestionName(question.number);
   WriteCategory(xml, category + "/" + name);
   for (std::size_t k = 0; k < question.variants.size(); ++k) {
-    WriteMultichoice(xml, name + "-" + QuestionName(static_cast<int>(k + 1)), question.variants[k]);
+    const ExportedQuestion& variant = question.variants[k];
+    const std::string variantName = name + "-" + QuestionName(static_cast<int>(k + 1));
+    if (variant.dropZone) {
+      WriteDdmarker(xml, variantName, variant);
+    } else {
+      WriteMultichoice(xml, variantName, variant);
+    }
   }
   WriteCategory(xml, category);
 }

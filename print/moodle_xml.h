@@ -14,5 +14,6 @@ std::string CategoryPath(const std::string& title);
 
 // The sets as one quiz of Moodle XML: a category for each set, then a cloze question for
 // each question, its picture and sound inside it; a listening question's variants as
-// multiple-choice questions in a category of its own under the set's.
+// multiple-choice questions in a category of its own under the set's, or where a picture
+// grid shows the choices, as drag-and-drop-markers questions with the right cell the zone.
 Export MoodleXml(const std::vector<ExportedSet>& sets, const OmissionText& describe);

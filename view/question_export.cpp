@@ -7,6 +7,7 @@
 #include "media/bmp_decoder.h"
 #include "media/bmp_file.h"
 #include "media/picture_format.h"
+#include "media/picture_grid.h"
 #include "media/wav_file.h"
 #include "print/question_html.h"
 #include "text/cp932_text.h"
@@ -52,27 +53,43 @@ std::string LowerExtension(const std::string& name) {
   return extension;
 }
 
-std::optional<EmbeddedFile> PictureOf(const CRendoDoc& doc, int i, MediaFiles& files,
-                                      PngEncoder& png) {
+// A question's picture, and its size when it was a BMP: the other formats go as they are.
+struct QuestionPicture {
+  std::optional<EmbeddedFile> file;
+  int width = 0;
+  int height = 0;
+};
+
+QuestionPicture PictureOf(const CRendoDoc& doc, int i, MediaFiles& files, PngEncoder& png) {
   const std::optional<std::string> name =
       FindMediaFile(files, MediaName(doc.m_strMediaPrefix, "_%.2d.bmp", i));
-  if (!name) return std::nullopt;
+  if (!name) return {};
   const std::optional<std::string> bytes = files.Read(*name, kMaxBmpFileBytes);
-  if (!bytes) return std::nullopt;
+  if (!bytes) return {};
   const std::string stem = MediaName("picture", "_%.2d", i);
   if (!IsBmpName(*name)) {
     // Browsers show the other formats as they are; a file of another content is no picture.
     const std::optional<PictureFormat> format = PictureFormatOfName(*name);
-    if (!format || !HoldsPictureFormat(*bytes, *format)) return std::nullopt;
-    return EmbeddedFile{stem + LowerExtension(*name), *bytes};
+    if (!format || !HoldsPictureFormat(*bytes, *format)) return {};
+    return {EmbeddedFile{stem + LowerExtension(*name), *bytes}};
   }
   const std::optional<BmpFile> bmp = ReadBmpFile(*bytes);
-  if (!bmp) return std::nullopt;
+  if (!bmp) return {};
   const std::optional<Picture> picture = DecodeBmp(bmp->info, bmp->bits);
-  if (!picture) return std::nullopt;
+  if (!picture) return {};
   std::optional<std::string> encoded = png.Encode(*picture);
-  if (!encoded) return std::nullopt;
-  return EmbeddedFile{stem + ".png", std::move(*encoded)};
+  if (!encoded) return {};
+  return {EmbeddedFile{stem + ".png", std::move(*encoded)}, picture->width, picture->height};
+}
+
+// Where a choice's cell lies in the picture, as a press on the drill's picture finds it.
+std::optional<DropZone> CellOf(const PictureGrid& grid, int choice,
+                               const QuestionPicture& picture) {
+  const std::optional<GridRect> cell = GridCellRect(grid, choice);
+  if (!cell || cell->x + cell->width > picture.width || cell->y + cell->height > picture.height) {
+    return std::nullopt;
+  }
+  return DropZone{cell->x, cell->y, cell->width, cell->height};
 }
 
 // The sound of a media name, embedded under stem and the extension found.
@@ -115,7 +132,8 @@ std::optional<LeftOut> ReadBlanks(const ChoicesLine& line, const std::string& an
 }
 
 // The drill plays the sound of a choice drawn at random and takes that choice as the
-// blank's answer: one variant for each choice, or why the question cannot be exported.
+// blank's answer: one variant for each choice, with its cell where a picture grid shows
+// the choices, or why the question cannot be exported.
 std::optional<LeftOut> ReadVariants(const CRendoDoc& doc, const ChoicesLine& line,
                                     std::string_view shown, const std::vector<Cut>& cuts,
                                     MediaFiles& files, PngEncoder& png,
@@ -138,8 +156,15 @@ std::optional<LeftOut> ReadVariants(const CRendoDoc& doc, const ChoicesLine& lin
   variant.line = question.line;
   variant.shuffled = false;
   variant.text = HtmlPieces(shown, cuts);
-  variant.picture = PictureOf(doc, i, files, png);
+  const QuestionPicture picture = PictureOf(doc, i, files, png);
+  variant.picture = picture.file;
+  const bool grid = !line.gridSpec.empty();
+  if (grid && picture.width == 0) return LeftOut{LeftOut::Reason::kGridPicture};
   for (int c = 1; c <= line.count; ++c) {
+    if (grid) {
+      variant.dropZone = CellOf(ReadPictureGrid(line.gridSpec), c, picture);
+      if (!variant.dropZone) return LeftOut{LeftOut::Reason::kGridCell, c};
+    }
     variant.sound = SoundOf(MediaName(doc.m_strMediaPrefix, "_%.2d-%.2d.wav", i, c),
                             MediaName("sound", "_%.2d-%.2d", i, c), files);
     if (!variant.sound) return LeftOut{LeftOut::Reason::kNoChoiceSound, c};
@@ -159,10 +184,6 @@ ExportedQuestion ExportQuestion(const CRendoDoc& doc, int i, const QuestionLineN
   doc.GetQuestion(text, choices, answers, i);
   const ChoicesLine line = SplitChoicesLine(choices);
   question.shuffled = line.mode == ChoiceMode::kShuffled;
-  if (!line.gridSpec.empty()) {
-    question.leftOut = LeftOut{LeftOut::Reason::kPictureGrid};
-    return question;
-  }
   const std::string_view shown = TextOf(text);
   const std::vector<Cut> cuts = BlanksOf(shown);
   if (line.mode == ChoiceMode::kListening) {
@@ -173,7 +194,7 @@ ExportedQuestion ExportQuestion(const CRendoDoc& doc, int i, const QuestionLineN
   question.leftOut = ReadBlanks(line, answers, cuts.size(), question.blanks);
   if (question.leftOut) return question;
   question.text = HtmlPieces(shown, cuts);
-  question.picture = PictureOf(doc, i, files, png);
+  question.picture = PictureOf(doc, i, files, png).file;
   question.sound = SoundOf(MediaName(doc.m_strMediaPrefix, "_%.2d.wav", i),
                            MediaName("sound", "_%.2d", i), files);
   return question;

@@ -686,8 +686,12 @@ Keep History</translation>
         <translation>the sound of choice %1 of the listening question is not there</translation>
     </message>
     <message>
-        <source>絵のます目のある聞きとり問題です。書き出せません</source>
-        <translation>a listening question with a picture grid cannot be exported</translation>
+        <source>絵のます目のある聞きとり問題ですが、ます目の位置を確かめられる BMP の絵がありません</source>
+        <translation>a listening question with a picture grid, but no BMP picture to place its cells on</translation>
+    </message>
+    <message>
+        <source>絵のます目に選択肢 %1 のます目がないか、ます目が絵からはみ出しています</source>
+        <translation>the picture grid has no cell for choice %1, or the cell is not inside the picture</translation>
     </message>
     <message>
         <source>空欄が %1 個あります。GIFT は空欄 1 つの問題だけを書けます</source>
