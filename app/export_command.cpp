@@ -39,8 +39,14 @@ QString Why(const LeftOut& why) {
       return Tr(export_words::kNoRightChoice).arg(why.a).arg(why.b);
     case Reason::kListening:
       return Tr(export_words::kListening);
-    case Reason::kPictureGrid:
-      return Tr(export_words::kPictureGrid);
+    case Reason::kGridPicture:
+      return Tr(export_words::kGridPicture);
+    case Reason::kGridCell:
+      return Tr(export_words::kGridCell).arg(why.a);
+    case Reason::kListeningBlanks:
+      return Tr(export_words::kListeningBlanks).arg(why.a);
+    case Reason::kNoChoiceSound:
+      return Tr(export_words::kNoChoiceSound).arg(why.a);
     case Reason::kSeveralBlanks:
       return Tr(export_words::kSeveralBlanks).arg(why.a);
     case Reason::kFiles:

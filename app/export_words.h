@@ -23,6 +23,13 @@ inline constexpr char kLeftOut[] = QT_TRANSLATE_NOOP("rendo", "問題 %1 を除�
 inline constexpr char kLeftOutInFile[] =
     QT_TRANSLATE_NOOP("rendo", "問題 %1 (%2 行目) を除きました: %3");
 
+// File > エクスポート… in the window.
+inline constexpr char kExportTitle[] = QT_TRANSLATE_NOOP("rendo", "エクスポート");
+inline constexpr char kMoodleFilter[] = "Moodle XML (*.xml)";
+inline constexpr char kGiftFilter[] = "GIFT (*.gift.txt)";
+inline constexpr char kNoSetToExport[] =
+    QT_TRANSLATE_NOOP("rendo", "問題集が開かれていません。問題集を開いてから書き出してください");
+
 // Why a question was left out.
 inline constexpr char kNoBlank[] = QT_TRANSLATE_NOOP("rendo", "空欄 ' __' がありません");
 inline constexpr char kBlankCount[] =
@@ -31,10 +38,16 @@ inline constexpr char kTooFewChoices[] =
     QT_TRANSLATE_NOOP("rendo", "空欄 %1 の選択肢が 2 つ未満です (空の選択肢は数えません)");
 inline constexpr char kNoRightChoice[] =
     QT_TRANSLATE_NOOP("rendo", "空欄 %1 の答え %2 に当たる選択肢がありません");
-inline constexpr char kListening[] = QT_TRANSLATE_NOOP(
-    "rendo", "聞きとり問題です。選択肢の音から 1 つを選んで流す問題は書き出せません");
-inline constexpr char kPictureGrid[] =
-    QT_TRANSLATE_NOOP("rendo", "絵のます目のある聞きとり問題です。書き出せません");
+inline constexpr char kListening[] =
+    QT_TRANSLATE_NOOP("rendo", "聞きとり問題です。GIFT は選択肢の音を書けません");
+inline constexpr char kListeningBlanks[] = QT_TRANSLATE_NOOP(
+    "rendo", "空欄が %1 個ある聞きとり問題です。書き出せるのは空欄 1 つの聞きとり問題だけです");
+inline constexpr char kNoChoiceSound[] =
+    QT_TRANSLATE_NOOP("rendo", "聞きとり問題の選択肢 %1 の音がありません");
+inline constexpr char kGridPicture[] = QT_TRANSLATE_NOOP(
+    "rendo", "絵のます目のある聞きとり問題ですが、ます目の位置を確かめられる BMP の絵がありません");
+inline constexpr char kGridCell[] = QT_TRANSLATE_NOOP(
+    "rendo", "絵のます目に選択肢 %1 のます目がないか、ます目が絵からはみ出しています");
 inline constexpr char kSeveralBlanks[] =
     QT_TRANSLATE_NOOP("rendo", "空欄が %1 個あります。GIFT は空欄 1 つの問題だけを書けます");
 inline constexpr char kFiles[] =

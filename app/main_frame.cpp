@@ -15,6 +15,7 @@
 #include <span>
 
 #include "app/about_dlg.h"
+#include "app/export_window.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
 #include "app/private_settings.h"
@@ -340,6 +341,10 @@ void CMainFrame::OnCommand(int id) {
       break;
     case ID_FILE_FORGET:
       history_.Forget();
+      break;
+    case ID_FILE_EXPORT:
+      ExportOpenSet(document_, fileDialogs_, messageBox_, this,
+                    [this](const QString& text) { ShowStatus(text); });
       break;
     default:  // next and previous pane: the window has one pane
       break;

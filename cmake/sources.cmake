@@ -114,6 +114,7 @@ set(RENDO_UI_SOURCES
   app/check_command.cpp
   app/worksheet_command.cpp
   app/export_command.cpp
+  app/export_window.cpp
   app/display.cpp
   app/progress_command.cpp
   app/command_file.cpp

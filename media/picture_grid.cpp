@@ -16,3 +16,10 @@ int GridCellAt(const PictureGrid& grid, int x, int y) {
       (x - kPictureOriginX) / grid.width + ((y - kPictureOriginY) / grid.height) * grid.columns + 1;
   return cell >= 1 && cell <= grid.count ? cell : 0;
 }
+
+std::optional<GridRect> GridCellRect(const PictureGrid& grid, int cell) {
+  if (grid.width <= 0 || grid.height <= 0 || grid.columns <= 0) return std::nullopt;
+  if (cell < 1 || cell > grid.count) return std::nullopt;
+  return GridRect{(cell - 1) % grid.columns * grid.width, (cell - 1) / grid.columns * grid.height,
+                  grid.width, grid.height};
+}

@@ -23,19 +23,30 @@ struct EmbeddedFile {
 struct LeftOut {
   enum class Reason {
     kNoBlank,
-    kBlankCount,     // a: blanks, b: answers
-    kTooFewChoices,  // a: the blank
-    kNoRightChoice,  // a: the blank, b: its answer
-    kListening,
-    kPictureGrid,
-    kSeveralBlanks,  // GIFT holds one blank a question
-    kFiles,          // GIFT holds no files
-    kFixedOrder,     // GIFT cannot keep the choices in order
+    kBlankCount,       // a: blanks, b: answers
+    kTooFewChoices,    // a: the blank
+    kNoRightChoice,    // a: the blank, b: its answer
+    kListening,        // GIFT holds no sounds
+    kGridPicture,      // a picture grid over no BMP picture, whose size is not known
+    kGridCell,         // a: the choice whose cell is not in the grid or not in the picture
+    kListeningBlanks,  // a: blanks; a listening question is exported with one blank only
+    kNoChoiceSound,    // a: the choice whose sound is not there
+    kSeveralBlanks,    // GIFT holds one blank a question
+    kFiles,            // GIFT holds no files
+    kFixedOrder,       // GIFT cannot keep the choices in order
   };
   Reason reason{};
   int a = 0;
   int b = 0;
   bool operator==(const LeftOut&) const = default;
+};
+
+// A rectangle of a picture's pixels, from its top left.
+struct DropZone {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
 };
 
 struct ExportedQuestion {
@@ -47,7 +58,11 @@ struct ExportedQuestion {
   std::vector<ExportedBlank> blanks;
   std::optional<EmbeddedFile> picture;
   std::optional<EmbeddedFile> sound;
-  std::optional<LeftOut> leftOut;  // why no format takes it
+  std::optional<LeftOut> leftOut;    // why no format takes it
+  std::optional<DropZone> dropZone;  // a variant of a picture grid: the right choice's cell
+  // A listening question: for each choice in order, the question with that choice's sound
+  // and that choice right, as the drill draws one of them each time.
+  std::vector<ExportedQuestion> variants;
 };
 
 struct ExportedSet {

@@ -38,6 +38,7 @@ std::string Question(const ExportedQuestion& question) {
 
 std::optional<LeftOut> GiftLeftOut(const ExportedQuestion& question) {
   if (question.leftOut) return question.leftOut;
+  if (!question.variants.empty()) return LeftOut{LeftOut::Reason::kListening};
   if (question.blanks.size() != 1) {
     return LeftOut{LeftOut::Reason::kSeveralBlanks, static_cast<int>(question.blanks.size())};
   }

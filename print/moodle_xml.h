@@ -13,5 +13,7 @@ using OmissionText = std::function<std::string(const Omission&)>;
 std::string CategoryPath(const std::string& title);
 
 // The sets as one quiz of Moodle XML: a category for each set, then a cloze question for
-// each question, its picture and sound inside it.
+// each question, its picture and sound inside it; a listening question's variants as
+// multiple-choice questions in a category of its own under the set's, or where a picture
+// grid shows the choices, as drag-and-drop-markers questions with the right cell the zone.
 Export MoodleXml(const std::vector<ExportedSet>& sets, const OmissionText& describe);

@@ -25,13 +25,13 @@ enum CommandId : int {
   ID_VIEW_ZOOM_IN = 32772,   // the whole form larger, smaller, at its own size
   ID_VIEW_ZOOM_OUT = 32773,
   ID_VIEW_ZOOM_NORMAL = 32774,
-  ID_FILE_REVIEW = 32775,        // drill the questions due today
-  ID_FILE_FORGET = 32776,        // forget the learner's history
-  ID_VIEW_KEEP_HISTORY = 32777,  // keep the learner's history or not
-
+  ID_FILE_REVIEW = 32775,               // drill the questions due today
+  ID_FILE_FORGET = 32776,               // forget the learner's history
+  ID_VIEW_KEEP_HISTORY = 32777,         // keep the learner's history or not
   ID_VIEW_SPEAK_QUESTION = 32778,       // say the question, or stop saying it
   ID_VIEW_SPEAK_CHOICES = 32779,        // say the choices with their numbers
   ID_VIEW_SPEAK_AUTOMATICALLY = 32780,  // say each question as it is shown
+  ID_FILE_EXPORT = 32790,               // the open set for a learning-management system
   ID_SEPARATOR = 0,
 };
 

@@ -48,6 +48,7 @@ inline constexpr MenuItem kFileMenu[] = {
     {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("rendo", "名前を付けて保存(&A)...")},
     {ID_SEPARATOR, ""},
     {ID_FILE_PRINT, QT_TRANSLATE_NOOP("rendo", "印刷")},
+    {ID_FILE_EXPORT, QT_TRANSLATE_NOOP("rendo", "エクスポート…")},
     {ID_SEPARATOR, ""},
     {ID_FILE_REVIEW, QT_TRANSLATE_NOOP("rendo", "復習")},
     {ID_FILE_FORGET, QT_TRANSLATE_NOOP("rendo", "学習記録を消去…")},
@@ -161,6 +162,9 @@ inline constexpr Prompt kPrompts[] = {
      QT_TRANSLATE_NOOP("rendo",
                        "新しい問題を表示したときと答えを選んだときに読み上げるかどうかを切り替え\n"
                        "自動で読み上げる")},
+    {ID_FILE_EXPORT,
+     QT_TRANSLATE_NOOP("rendo",
+                       "開いている問題集を Moodle XML か GIFT のファイルに書き出す\nエクスポート")},
 };
 
 // The status bar's lock indicators, left to right.

@@ -48,8 +48,14 @@ struct Blank {
 
 // A question as the importer reads it back.
 struct Imported {
-  std::vector<std::string> text;  // the HTML around the blanks
-  std::vector<Blank> blanks;
+  std::string type;                // Moodle XML's
+  std::string category;            // the last one before it
+  std::vector<std::string> text;   // the HTML around the blanks
+  std::vector<Blank> blanks;       // a multiple-choice question's answers as one
+  int fullMarks = 0;               // its answers worth 100 %
+  std::string background;          // a file of the question's own, outside its text
+  std::string marker;              // a drag-and-drop-markers question's one marker
+  std::vector<std::string> drops;  // and its zones: "shape coords choice"
   bool shuffled = true;
   std::string media;                         // the HTML after the text
   std::map<std::string, std::string> files;  // name: bytes
@@ -142,10 +148,12 @@ MoodleFile ReadMoodleXml(const QString& path) {
   MoodleFile read;
   std::string name, fileName;
   Imported question;
+  bool inText = false;
   while (!xml.atEnd()) {
     xml.readNext();
     const QString element = xml.name().toString();
     if (xml.isComment()) read.comments.push_back(xml.text().toString().toStdString());
+    if (xml.isEndElement() && element == QStringLiteral("questiontext")) inText = false;
     if (!xml.isStartElement()) {
       if (xml.isEndElement() && element == QStringLiteral("question") && !name.empty()) {
         read.questions[name] = question;
@@ -156,11 +164,43 @@ MoodleFile ReadMoodleXml(const QString& path) {
     }
     if (element == QStringLiteral("quiz")) continue;
     if (element == QStringLiteral("question")) {
-      EXPECT_TRUE(xml.attributes().value(QStringLiteral("type")) == QStringLiteral("category") ||
-                  xml.attributes().value(QStringLiteral("type")) == QStringLiteral("cloze"));
+      question.type = xml.attributes().value(QStringLiteral("type")).toString().toStdString();
+      EXPECT_TRUE(question.type == "category" || question.type == "cloze" ||
+                  question.type == "multichoice" || question.type == "ddmarker")
+          << question.type;
+      question.category = read.categories.empty() ? "" : read.categories.back();
     } else if (element == QStringLiteral("category")) {
       xml.readNextStartElement();
       read.categories.push_back(xml.readElementText().toStdString());
+    } else if (element == QStringLiteral("drag")) {
+      while (xml.readNextStartElement()) {
+        if (xml.name() == QStringLiteral("text")) {
+          question.marker = xml.readElementText().toStdString();
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+    } else if (element == QStringLiteral("drop")) {
+      std::string drop;
+      while (xml.readNextStartElement()) {
+        if (xml.name() == QStringLiteral("no")) {
+          xml.skipCurrentElement();
+        } else {
+          drop += (drop.empty() ? "" : " ") + xml.readElementText().toStdString();
+        }
+      }
+      question.drops.push_back(drop);
+    } else if (element == QStringLiteral("shuffleanswers")) {
+      question.shuffled = xml.readElementText() != QStringLiteral("0");
+    } else if (element == QStringLiteral("answer")) {
+      if (question.blanks.empty()) question.blanks.emplace_back();
+      Blank& answers = question.blanks.front();
+      if (xml.attributes().value(QStringLiteral("fraction")) == QStringLiteral("100")) {
+        answers.right = answers.choices.size();
+        ++question.fullMarks;
+      }
+      xml.readNextStartElement();
+      answers.choices.push_back(xml.readElementText().toStdString());
     } else if (element == QStringLiteral("name")) {
       xml.readNextStartElement();
       name = xml.readElementText().toStdString();
@@ -168,9 +208,11 @@ MoodleFile ReadMoodleXml(const QString& path) {
       EXPECT_EQ(xml.attributes().value(QStringLiteral("format")), QStringLiteral("html"));
       xml.readNextStartElement();
       ReadCloze(xml.readElementText().toStdString(), question);
+      inText = true;
     } else if (element == QStringLiteral("file")) {
       EXPECT_EQ(xml.attributes().value(QStringLiteral("encoding")), QStringLiteral("base64"));
       fileName = xml.attributes().value(QStringLiteral("name")).toString().toStdString();
+      if (!inText) question.background = fileName;
       question.files[fileName] =
           QByteArray::fromBase64(xml.readElementText().toLatin1()).toStdString();
     }
@@ -328,7 +370,7 @@ TEST_F(ExportCommandTest, EveryQuestionReadsBackAsTheSetHoldsIt) {
        "2",
        {"a&lt;b&gt;&amp;&#123;1:MC:x&#125;~=# ", " c\\:/"},
        {{{"x&amp;&lt;y&gt;", "1/2\"\\&#125;~&#123;", "#z"}, 1}}},
-      {"a listening question",
+      {"a listening question without its sounds",
        "heard __\n",
        "##" + kA + "#" + kI + "#" + kU,
        "1",
@@ -336,8 +378,38 @@ TEST_F(ExportCommandTest, EveryQuestionReadsBackAsTheSetHoldsIt) {
        {},
        false,
        Media::kNone,
-       Tr(export_words::kListening),
-       Tr(export_words::kListening)},
+       Tr(export_words::kNoChoiceSound).arg(1),
+       Tr(export_words::kNoChoiceSound).arg(1)},
+      {"a listening question of two blanks",
+       "heard __ and __\n",
+       "##" + kA + "#" + kI,
+       "1,2",
+       {},
+       {},
+       false,
+       Media::kNone,
+       Tr(export_words::kListeningBlanks).arg(2),
+       Tr(export_words::kListeningBlanks).arg(2)},
+      {"a listening question with an empty choice, which the drill may draw",
+       "heard __\n",
+       "##" + kA + "#" + kI + "#",
+       "1",
+       {},
+       {},
+       false,
+       Media::kNone,
+       Tr(export_words::kNoRightChoice).arg(1).arg(3),
+       Tr(export_words::kNoRightChoice).arg(1).arg(3)},
+      {"a listening question of one choice",
+       "heard __\n",
+       "##" + kA + "#",
+       "1",
+       {},
+       {},
+       false,
+       Media::kNone,
+       Tr(export_words::kTooFewChoices).arg(1),
+       Tr(export_words::kTooFewChoices).arg(1)},
       {"a picture grid",
        "heard __\n",
        "##" + kA + "#" + kI + "#0202100100",
@@ -346,8 +418,8 @@ TEST_F(ExportCommandTest, EveryQuestionReadsBackAsTheSetHoldsIt) {
        {},
        false,
        Media::kNone,
-       Tr(export_words::kPictureGrid),
-       Tr(export_words::kPictureGrid)},
+       Tr(export_words::kGridPicture),
+       Tr(export_words::kGridPicture)},
       {"an empty choice among others", "e __\n", "#a#b#", "1", {"e ", ""}, {{{"a", "b"}, 0}}},
       {"an empty choice leaves one",
        "e __\n",
@@ -483,17 +555,26 @@ TEST_F(ExportCommandTest, EveryQuestionReadsBackAsTheSetHoldsIt) {
   }
 }
 
-// Of the sample set, the listening questions alone are left out of Moodle XML.
+// The whole sample set goes to Moodle XML: the picture grid of question 5 as a marker
+// question for each of its four choices, the listening question 6 as a multiple-choice
+// question for each of its three.
 TEST_F(ExportCommandTest, TheSampleSet) {
   const QString set = QStringLiteral(RENDO_SAMPLES "/lesson1.txt");
-  ASSERT_EQ(Run(ExportRequest::Format::kMoodleXml, {set}), 2) << err.toStdString();
+  ASSERT_EQ(Run(ExportRequest::Format::kMoodleXml, {set}), 0) << err.toStdString();
   const MoodleFile read = ReadMoodleXml(Path("lesson1.xml"));
   ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-  EXPECT_EQ(read.categories, std::vector<std::string>{"$course$/top/はじめての日本語"});
-  EXPECT_EQ(read.questions.size(), 12u);
-  EXPECT_EQ(read.comments.size(), 2u);
-  EXPECT_EQ(err.count(QLatin1Char('\n')), 2);
-  EXPECT_TRUE(err.startsWith(set + QStringLiteral(":18: "))) << err.toStdString();
+  const std::string top = "$course$/top/はじめての日本語";
+  EXPECT_EQ(read.categories, (std::vector<std::string>{top, top + "/05", top, top + "/06", top}));
+  EXPECT_EQ(read.questions.size(), 19u);
+  EXPECT_TRUE(read.comments.empty());
+  EXPECT_EQ(err, QString());
+  const Imported& cell = read.questions.at("05-03");
+  EXPECT_EQ(cell.type, "ddmarker");
+  EXPECT_EQ(cell.drops, std::vector<std::string>{"rectangle 120,0;60,60 1"});
+  EXPECT_EQ(cell.files.at("sound_05-03.wav"), FileBytes(RENDO_SAMPLES "/media/lesson1_05-03.wav"));
+  const Imported& heard = read.questions.at("06-02");
+  EXPECT_EQ(heard.blanks.at(0).right, 1u);
+  EXPECT_EQ(heard.files.at("sound_06-02.mp3"), FileBytes(RENDO_SAMPLES "/media/lesson1_06-02.mp3"));
   const Imported& tokyo = read.questions.at("14");
   EXPECT_EQ(tokyo.text,
             (std::vector<std::string>{
@@ -551,6 +632,124 @@ TEST_F(ExportCommandTest, OutputsAsTheWorksheetWritesThem) {
   EXPECT_EQ(Names(), (QStringList{QStringLiteral("both.xml"), QStringLiteral("marked.txt"),
                                   QStringLiteral("one.txt"), QStringLiteral("one.xml"),
                                   QStringLiteral("rejected.txt"), QStringLiteral("two.txt")}));
+}
+
+// A listening question plays one of its choices' sounds, drawn at random, and takes that
+// choice as right: in Moodle XML a multiple-choice question for each choice, its sound and
+// right answer that choice's, in a category of its own from which a quiz draws one.
+TEST_F(ExportCommandTest, AListeningQuestionIsAVariantForEachChoice) {
+  const QString file =
+      Write("set.txt", "<<## Top ##>>\nT/1\nS\nq __\n#a#b\n1\nheard __ " + kA + "\n##" + kA + "#" +
+                           kI + "#" + kU + "\n3\nlast __\n#a#b\n2\n");
+  // One WAV that the drill plays, and two sounds found by their fallback extensions.
+  fs::copy_file(RENDO_FIXTURES "/sound/tone.wav", folder.path() / "S_02-01.wav");
+  WriteFile(folder.path() / "S_02-02.ogg", "the second choice's sound");
+  WriteFile(folder.path() / "S_02-03.mp3", "the third choice's sound");
+  WriteFile(folder.path() / "S_02.bmp", TwoByTwo());
+  const std::string sounds[] = {"sound_02-01.wav", "sound_02-02.ogg", "sound_02-03.mp3"};
+  const std::string soundBytes[] = {FileBytes(RENDO_FIXTURES "/sound/tone.wav"),
+                                    "the second choice's sound", "the third choice's sound"};
+
+  ASSERT_EQ(Run(ExportRequest::Format::kMoodleXml, {file}, Path("set.xml")), 0)
+      << err.toStdString();
+  EXPECT_EQ(err, QString());
+  EXPECT_TRUE(out.endsWith(QStringLiteral(" (") + Tr(export_words::kQuestionsWritten).arg(3) +
+                           QStringLiteral(")\n")))
+      << out.toStdString();
+  const MoodleFile read = ReadMoodleXml(Path("set.xml"));
+  ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+  EXPECT_TRUE(read.comments.empty());
+  EXPECT_EQ(read.categories, (std::vector<std::string>{"$course$/top/T//1", "$course$/top/T//1/02",
+                                                       "$course$/top/T//1"}));
+  ASSERT_EQ(read.questions.size(), 5u);
+  for (const char* name : {"01", "03"}) {
+    EXPECT_EQ(read.questions.at(name).type, "cloze");
+    EXPECT_EQ(read.questions.at(name).category, "$course$/top/T//1");
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string name = "02-0" + std::to_string(k + 1);
+    SCOPED_TRACE(name);
+    ASSERT_EQ(read.questions.count(name), 1u);
+    const Imported& variant = read.questions.at(name);
+    EXPECT_EQ(variant.type, "multichoice");
+    EXPECT_EQ(variant.category, "$course$/top/T//1/02");
+    EXPECT_EQ(variant.text, std::vector<std::string>{"heard ____ あ"});
+    EXPECT_EQ(variant.blanks, (std::vector<Blank>{{{"あ", "い", "う"}, k}}));
+    EXPECT_EQ(variant.fullMarks, 1);
+    EXPECT_FALSE(variant.shuffled);  // the buttons keep the file's order
+    EXPECT_EQ(variant.media,
+              "<p><img src=\"@@PLUGINFILE@@/picture_02.png\" alt=\"\"></p>"
+              "<p><audio controls src=\"@@PLUGINFILE@@/" +
+                  sounds[k] + "\"></audio></p>");
+    ASSERT_EQ(variant.files.size(), 2u);
+    EXPECT_EQ(variant.files.count("picture_02.png"), 1u);
+    ASSERT_EQ(variant.files.count(sounds[k]), 1u);
+    EXPECT_EQ(variant.files.at(sounds[k]), soundBytes[k]);
+  }
+
+  // GIFT holds no sounds.
+  ASSERT_EQ(Run(ExportRequest::Format::kGift, {file}, Path("set.gift.txt")), 2);
+  EXPECT_EQ(err, file + QStringLiteral(":7: ") +
+                     Tr(export_words::kLeftOut).arg(2).arg(Tr(export_words::kListening)) +
+                     QLatin1Char('\n'));
+
+  // A choice without its sound leaves the whole question out, naming the choice.
+  fs::remove(folder.path() / "S_02-02.ogg");
+  ASSERT_EQ(Run(ExportRequest::Format::kMoodleXml, {file}, Path("set.xml"), true), 2);
+  EXPECT_TRUE(err.endsWith(Tr(export_words::kNoChoiceSound).arg(2) + QLatin1Char('\n')))
+      << err.toStdString();
+  const MoodleFile without = ReadMoodleXml(Path("set.xml"));
+  EXPECT_EQ(without.categories, std::vector<std::string>{"$course$/top/T//1"});
+  EXPECT_EQ(without.questions.size(), 2u);
+  EXPECT_EQ(without.comments.size(), 1u);
+}
+
+// A listening question whose picture grid shows its choices: for each choice, a
+// drag-and-drop-markers question over the picture, its one zone that choice's cell.
+TEST_F(ExportCommandTest, APictureGridIsAMarkerForEachChoice) {
+  // Cells of 1 x 1 pixels, two to a row, on the 2 x 2 picture; the last grids do not fit.
+  const QString file =
+      Write("set.txt",
+            "<<## Top ##>>\nT\nS\nheard __\n##" + kA + "#" + kI + "#" + kU +
+                "#0402001001\n1\nwide __\n##a#b#0402002001\n1\nfew __\n##a#b#c#0202001001\n1\n");
+  for (const char* question : {"01", "02", "03"}) {
+    for (const char* choice : {"01", "02", "03"}) {
+      WriteFile(folder.path() / ("S_" + std::string(question) + "-" + choice + ".ogg"),
+                std::string("sound ") + question + "-" + choice);
+    }
+    WriteFile(folder.path() / ("S_" + std::string(question) + ".bmp"), TwoByTwo());
+  }
+
+  ASSERT_EQ(Run(ExportRequest::Format::kMoodleXml, {file}, Path("set.xml")), 2)
+      << err.toStdString();
+  EXPECT_EQ(err, file + QStringLiteral(":7: ") +
+                     Tr(export_words::kLeftOut).arg(2).arg(Tr(export_words::kGridCell).arg(2)) +
+                     QLatin1Char('\n') + file + QStringLiteral(":10: ") +
+                     Tr(export_words::kLeftOut).arg(3).arg(Tr(export_words::kGridCell).arg(3)) +
+                     QLatin1Char('\n'));
+  const MoodleFile read = ReadMoodleXml(Path("set.xml"));
+  ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+  EXPECT_EQ(read.comments.size(), 2u);
+  ASSERT_EQ(read.questions.size(), 3u);
+  const std::string zones[] = {"rectangle 0,0;1,1 1", "rectangle 1,0;1,1 1", "rectangle 0,1;1,1 1"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string sound = "sound_01-0" + std::to_string(k + 1) + ".ogg";
+    SCOPED_TRACE(sound);
+    const std::string name = "01-0" + std::to_string(k + 1);
+    ASSERT_EQ(read.questions.count(name), 1u);
+    const Imported& variant = read.questions.at(name);
+    EXPECT_EQ(variant.type, "ddmarker");
+    EXPECT_EQ(variant.category, "$course$/top/T/01");
+    EXPECT_EQ(variant.text, std::vector<std::string>{"heard ____"});
+    EXPECT_EQ(variant.media,
+              "<p><audio controls src=\"@@PLUGINFILE@@/" + sound + "\"></audio></p>");
+    ASSERT_EQ(variant.files.count(sound), 1u);
+    EXPECT_EQ(variant.files.at(sound), "sound " + name);
+    EXPECT_EQ(variant.background, "picture_01.png");
+    EXPECT_EQ(variant.files.count("picture_01.png"), 1u);
+    EXPECT_EQ(variant.marker, "●");
+    EXPECT_EQ(variant.drops, std::vector<std::string>{zones[k]});
+  }
 }
 
 // A full disk: exit 1, and neither the file nor its temporary one is left.

@@ -34,7 +34,8 @@ TEST_F(UiTest, StartsWithAnEmptyDocument) {
   EXPECT_EQ(
       MenuTexts(Frame()).join(QLatin1Char('|')),
       QString::fromUtf8("ファイル(&F)|新規作成\tCtrl+N(&N)|開く...\tCtrl+O(&O)|"
-                        "上書き保存\tCtrl+S(&S)|名前を付けて保存(&A)...|-|印刷|-|"
+                        "上書き保存\tCtrl+S(&S)|名前を付けて保存(&A)...|-|"
+                        "印刷|エクスポート…|-|"
                         "復習|学習記録を消去…|-|最近使ったファイル|-|アプリケーションの終了(&X)|"
                         "編集(&E)|元に戻す\tCtrl+Z(&U)|-|切り取り\tCtrl+X(&T)|"
                         "コピー\tCtrl+C(&C)|貼り付け\tCtrl+V(&P)|"

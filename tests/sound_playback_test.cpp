@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "media/picture.h"
 #include "media/picture_grid.h"
 #include "view/drill_state.h"
 #include "view_test_support.h"
@@ -100,6 +101,44 @@ TEST(PictureGridTest, FieldsReadLikeAtoi) {
   EXPECT_EQ(grid.height, 80);
   EXPECT_EQ(ReadPictureGrid("-1x2abc-99").width, 0);
   EXPECT_EQ(ReadPictureGrid("-1x2abc-99").height, -99);
+}
+
+// Each cell's rectangle is where a press plays that cell: every pixel of it, and none
+// just outside it on the left or above.
+TEST(PictureGridTest, ACellsRectangleIsWherePressesPlayIt) {
+  for (const char* spec : {"0603100080", "0401050020", "0702010007", "0101001001"}) {
+    SCOPED_TRACE(spec);
+    const PictureGrid grid = ReadPictureGrid(spec);
+    for (int cell = 1; cell <= grid.count; ++cell) {
+      const std::optional<GridRect> rect = GridCellRect(grid, cell);
+      ASSERT_TRUE(rect.has_value()) << cell;
+      EXPECT_EQ(rect->width, grid.width);
+      EXPECT_EQ(rect->height, grid.height);
+      const int left = kPictureOriginX + rect->x, top = kPictureOriginY + rect->y;
+      for (int dy = 0; dy < rect->height; ++dy) {
+        for (int dx = 0; dx < rect->width; ++dx) {
+          ASSERT_EQ(GridCellAt(grid, left + dx, top + dy), cell) << dx << "," << dy;
+        }
+      }
+      if (rect->x > 0) {
+        EXPECT_NE(GridCellAt(grid, left - 1, top), cell);
+      }
+      if (rect->y > 0) {
+        EXPECT_NE(GridCellAt(grid, left, top - 1), cell);
+      }
+    }
+  }
+  const PictureGrid six = ReadPictureGrid("0603100080");
+  EXPECT_EQ(GridCellRect(six, 5)->x, 100);
+  EXPECT_EQ(GridCellRect(six, 5)->y, 80);
+  for (const auto& [spec, cell] : {std::pair{"0603100080", 0},
+                                   {"0603100080", 7},
+                                   {"0600100080", 1},
+                                   {"0603000080", 1},
+                                   {"0603100000", 1},
+                                   {"06-3100080", 1}}) {
+    EXPECT_FALSE(GridCellRect(ReadPictureGrid(spec), cell).has_value()) << spec << " " << cell;
+  }
 }
 
 }  // namespace

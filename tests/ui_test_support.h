@@ -33,8 +33,16 @@ class ScriptedFileDialogs : public FileDialogs {
     ++saveAsked;
     return nextSave;
   }
-  QString nextOpen, nextSave;
-  int openAsked = 0, saveAsked = 0;
+  QString GetExportFileName(QWidget*, const QString& suggested,
+                            ExportRequest::Format& format) override {
+    ++exportAsked;
+    exportSuggested = suggested;
+    format = nextExportFormat;
+    return nextExport;
+  }
+  QString nextOpen, nextSave, nextExport, exportSuggested;
+  ExportRequest::Format nextExportFormat = ExportRequest::Format::kMoodleXml;
+  int openAsked = 0, saveAsked = 0, exportAsked = 0;
 };
 
 // Starts the application afresh for each test, with an empty settings store.

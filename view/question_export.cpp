@@ -7,6 +7,7 @@
 #include "media/bmp_decoder.h"
 #include "media/bmp_file.h"
 #include "media/picture_format.h"
+#include "media/picture_grid.h"
 #include "media/wav_file.h"
 #include "print/question_html.h"
 #include "text/cp932_text.h"
@@ -52,37 +53,54 @@ std::string LowerExtension(const std::string& name) {
   return extension;
 }
 
-std::optional<EmbeddedFile> PictureOf(const CRendoDoc& doc, int i, MediaFiles& files,
-                                      PngEncoder& png) {
+// A question's picture, and its size when it was a BMP: the other formats go as they are.
+struct QuestionPicture {
+  std::optional<EmbeddedFile> file;
+  int width = 0;
+  int height = 0;
+};
+
+QuestionPicture PictureOf(const CRendoDoc& doc, int i, MediaFiles& files, PngEncoder& png) {
   const std::optional<std::string> name =
       FindMediaFile(files, MediaName(doc.m_strMediaPrefix, "_%.2d.bmp", i));
-  if (!name) return std::nullopt;
+  if (!name) return {};
   const std::optional<std::string> bytes = files.Read(*name, kMaxBmpFileBytes);
-  if (!bytes) return std::nullopt;
+  if (!bytes) return {};
   const std::string stem = MediaName("picture", "_%.2d", i);
   if (!IsBmpName(*name)) {
     // Browsers show the other formats as they are; a file of another content is no picture.
     const std::optional<PictureFormat> format = PictureFormatOfName(*name);
-    if (!format || !HoldsPictureFormat(*bytes, *format)) return std::nullopt;
-    return EmbeddedFile{stem + LowerExtension(*name), *bytes};
+    if (!format || !HoldsPictureFormat(*bytes, *format)) return {};
+    return {EmbeddedFile{stem + LowerExtension(*name), *bytes}};
   }
   const std::optional<BmpFile> bmp = ReadBmpFile(*bytes);
-  if (!bmp) return std::nullopt;
+  if (!bmp) return {};
   const std::optional<Picture> picture = DecodeBmp(bmp->info, bmp->bits);
-  if (!picture) return std::nullopt;
+  if (!picture) return {};
   std::optional<std::string> encoded = png.Encode(*picture);
-  if (!encoded) return std::nullopt;
-  return EmbeddedFile{stem + ".png", std::move(*encoded)};
+  if (!encoded) return {};
+  return {EmbeddedFile{stem + ".png", std::move(*encoded)}, picture->width, picture->height};
 }
 
-std::optional<EmbeddedFile> SoundOf(const CRendoDoc& doc, int i, MediaFiles& files) {
-  const std::optional<std::string> name =
-      FindMediaFile(files, MediaName(doc.m_strMediaPrefix, "_%.2d.wav", i));
+// Where a choice's cell lies in the picture, as a press on the drill's picture finds it.
+std::optional<DropZone> CellOf(const PictureGrid& grid, int choice,
+                               const QuestionPicture& picture) {
+  const std::optional<GridRect> cell = GridCellRect(grid, choice);
+  if (!cell || cell->x + cell->width > picture.width || cell->y + cell->height > picture.height) {
+    return std::nullopt;
+  }
+  return DropZone{cell->x, cell->y, cell->width, cell->height};
+}
+
+// The sound of a media name, embedded under stem and the extension found.
+std::optional<EmbeddedFile> SoundOf(const std::string& mediaName, const std::string& stem,
+                                    MediaFiles& files) {
+  const std::optional<std::string> name = FindMediaFile(files, mediaName);
   if (!name) return std::nullopt;
   std::optional<std::string> bytes = files.Read(*name, kMaxSoundFileBytes);
   // A WAV that the drill would not play is not handed on either.
   if (!bytes || (IsWavName(*name) && !PrepareWav(*bytes))) return std::nullopt;
-  return EmbeddedFile{MediaName("sound", "_%.2d", i) + LowerExtension(*name), std::move(*bytes)};
+  return EmbeddedFile{stem + LowerExtension(*name), std::move(*bytes)};
 }
 
 // The blanks with their choices, or why the question has none that a quiz can grade.
@@ -113,6 +131,50 @@ std::optional<LeftOut> ReadBlanks(const ChoicesLine& line, const std::string& an
   return std::nullopt;
 }
 
+// The drill plays the sound of a choice drawn at random and takes that choice as the
+// blank's answer: one variant for each choice, with its cell where a picture grid shows
+// the choices, or why the question cannot be exported.
+std::optional<LeftOut> ReadVariants(const CRendoDoc& doc, const ChoicesLine& line,
+                                    std::string_view shown, const std::vector<Cut>& cuts,
+                                    MediaFiles& files, PngEncoder& png,
+                                    ExportedQuestion& question) {
+  if (cuts.empty()) return LeftOut{LeftOut::Reason::kNoBlank};
+  if (cuts.size() > 1) {
+    return LeftOut{LeftOut::Reason::kListeningBlanks, static_cast<int>(cuts.size())};
+  }
+  ExportedBlank blank;
+  for (int c = 1; c <= line.count; ++c) {
+    if (!line.choice[c].empty()) blank.choices.push_back(Html(line.choice[c]));
+  }
+  if (blank.choices.size() < 2) return LeftOut{LeftOut::Reason::kTooFewChoices, 1};
+  for (int c = 1; c <= line.count; ++c) {
+    if (line.choice[c].empty()) return LeftOut{LeftOut::Reason::kNoRightChoice, 1, c};
+  }
+  const int i = question.number;
+  ExportedQuestion variant;
+  variant.number = i;
+  variant.line = question.line;
+  variant.shuffled = false;
+  variant.text = HtmlPieces(shown, cuts);
+  const QuestionPicture picture = PictureOf(doc, i, files, png);
+  variant.picture = picture.file;
+  const bool grid = !line.gridSpec.empty();
+  if (grid && picture.width == 0) return LeftOut{LeftOut::Reason::kGridPicture};
+  for (int c = 1; c <= line.count; ++c) {
+    if (grid) {
+      variant.dropZone = CellOf(ReadPictureGrid(line.gridSpec), c, picture);
+      if (!variant.dropZone) return LeftOut{LeftOut::Reason::kGridCell, c};
+    }
+    variant.sound = SoundOf(MediaName(doc.m_strMediaPrefix, "_%.2d-%.2d.wav", i, c),
+                            MediaName("sound", "_%.2d-%.2d", i, c), files);
+    if (!variant.sound) return LeftOut{LeftOut::Reason::kNoChoiceSound, c};
+    blank.right = static_cast<std::size_t>(c - 1);
+    variant.blanks = {blank};
+    question.variants.push_back(variant);
+  }
+  return std::nullopt;
+}
+
 ExportedQuestion ExportQuestion(const CRendoDoc& doc, int i, const QuestionLineNumbers& lines,
                                 MediaFiles& files, PngEncoder& png) {
   ExportedQuestion question;
@@ -122,18 +184,19 @@ ExportedQuestion ExportQuestion(const CRendoDoc& doc, int i, const QuestionLineN
   doc.GetQuestion(text, choices, answers, i);
   const ChoicesLine line = SplitChoicesLine(choices);
   question.shuffled = line.mode == ChoiceMode::kShuffled;
-  if (line.mode == ChoiceMode::kListening) {
-    question.leftOut = LeftOut{line.gridSpec.empty() ? LeftOut::Reason::kListening
-                                                     : LeftOut::Reason::kPictureGrid};
-    return question;
-  }
   const std::string_view shown = TextOf(text);
   const std::vector<Cut> cuts = BlanksOf(shown);
+  if (line.mode == ChoiceMode::kListening) {
+    question.leftOut = ReadVariants(doc, line, shown, cuts, files, png, question);
+    if (question.leftOut) question.variants.clear();
+    return question;
+  }
   question.leftOut = ReadBlanks(line, answers, cuts.size(), question.blanks);
   if (question.leftOut) return question;
   question.text = HtmlPieces(shown, cuts);
-  question.picture = PictureOf(doc, i, files, png);
-  question.sound = SoundOf(doc, i, files);
+  question.picture = PictureOf(doc, i, files, png).file;
+  question.sound = SoundOf(MediaName(doc.m_strMediaPrefix, "_%.2d.wav", i),
+                           MediaName("sound", "_%.2d", i), files);
   return question;
 }
 

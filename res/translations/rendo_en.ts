@@ -494,6 +494,24 @@ Actual Size</translation>
         <translation>&amp;Review</translation>
     </message>
     <message>
+        <source>エクスポート…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>開いている問題集を Moodle XML か GIFT のファイルに書き出す
+エクスポート</source>
+        <translation>Export the open set to a Moodle XML or GIFT file
+Export</translation>
+    </message>
+    <message>
+        <source>エクスポート</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>問題集が開かれていません。問題集を開いてから書き出してください</source>
+        <translation>No set is open. Open a set, then export it</translation>
+    </message>
+    <message>
         <source>学習記録を消去…</source>
         <translation>&amp;Forget History…</translation>
     </message>
@@ -656,12 +674,24 @@ Keep History</translation>
         <translation>the answer %2 of blank %1 is no choice</translation>
     </message>
     <message>
-        <source>聞きとり問題です。選択肢の音から 1 つを選んで流す問題は書き出せません</source>
-        <translation>a listening question, which plays one of its choices&apos; sounds at random, cannot be exported</translation>
+        <source>聞きとり問題です。GIFT は選択肢の音を書けません</source>
+        <translation>a listening question: GIFT cannot hold its choices&apos; sounds</translation>
     </message>
     <message>
-        <source>絵のます目のある聞きとり問題です。書き出せません</source>
-        <translation>a listening question with a picture grid cannot be exported</translation>
+        <source>空欄が %1 個ある聞きとり問題です。書き出せるのは空欄 1 つの聞きとり問題だけです</source>
+        <translation>a listening question with %1 blanks: only listening questions of one blank can be exported</translation>
+    </message>
+    <message>
+        <source>聞きとり問題の選択肢 %1 の音がありません</source>
+        <translation>the sound of choice %1 of the listening question is not there</translation>
+    </message>
+    <message>
+        <source>絵のます目のある聞きとり問題ですが、ます目の位置を確かめられる BMP の絵がありません</source>
+        <translation>a listening question with a picture grid, but no BMP picture to place its cells on</translation>
+    </message>
+    <message>
+        <source>絵のます目に選択肢 %1 のます目がないか、ます目が絵からはみ出しています</source>
+        <translation>the picture grid has no cell for choice %1, or the cell is not inside the picture</translation>
     </message>
     <message>
         <source>空欄が %1 個あります。GIFT は空欄 1 つの問題だけを書けます</source>
