@@ -23,33 +23,10 @@ if [ -z "$voice" ] || [ ! -d "$dictionary" ]; then
   echo "skipped: no speech voice or dictionary (scripts/install-deps.sh places them)"
   exit 77
 fi
-base="$(mktemp -d)"
-export HOME="$base" XDG_CONFIG_HOME="$base/config" XDG_RUNTIME_DIR="$base/run" \
-  XDG_CACHE_HOME="$base/cache"
-mkdir -p "$XDG_CONFIG_HOME/rendo" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/reader_home.sh"
+export XDG_CACHE_HOME="$base/cache"
+mkdir -p "$XDG_CONFIG_HOME/rendo"
 printf '[Settings]\nSpeakQuestions=true\n' > "$XDG_CONFIG_HOME/rendo/rendo.conf"
-# The screen reader's speech goes to a file through the generic module, its sound to
-# libao's null device, so that nothing waits for a sound server.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
-echo "default_driver=null" > "$HOME/.libao"
-cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" << CONF
-AudioOutputMethod "libao"
-AddModule "transcript" "sd_generic" "transcript.conf"
-DefaultModule transcript
-CONF
-cat > "$XDG_CONFIG_HOME/speech-dispatcher/modules/transcript.conf" << CONF
-GenericExecuteSynth "echo \\'\$LANGUAGE:\\' \\'\$DATA\\' >> $base/spoken"
-AddVoice "ja" "MALE1" "ja"
-AddVoice "en" "MALE1" "en"
-GenericLanguage "ja" "ja" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-CONF
-# これは __ です。 / ペン 本, then 東京《とうきょう》 __ / x y, in file order.
-printf '<<## Top ##>>\nT\nset\n\202\261\202\352\202\315 __ \202\305\202\267\201\102\n' > "$base/s.txt"
-printf '#$\203\171\203\223#\226\173\n1\n' >> "$base/s.txt"
-printf '\223\214\213\236\201\163\202\306\202\244\202\253\202\345\202\244\201\164 __\n#$x#y\n2\n' \
-  >> "$base/s.txt"
 
 orca --debug-file="$base/orca.debug" > "$base/orca.out" 2>&1 &
 orca=$!
