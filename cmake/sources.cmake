@@ -5,6 +5,8 @@ set(RENDO_CORE_SOURCES
   text/utf8_text.cpp
   text/ruby.cpp
   text/ruby_layout.cpp
+  text/textbook_readings.cpp
+  text/reading_guess.cpp
   text/ascii_number.cpp
   doc/line_reader.cpp
   doc/document.cpp
@@ -33,6 +35,8 @@ set(RENDO_CORE_SOURCES
   media/module_paths.cpp
   media/elf_image.cpp
   media/module_loader.cpp
+  media/dictionary_files.cpp
+  media/reading_module.cpp
   media/picture_format.cpp
   media/png_file.cpp
   print/worksheet_layout.cpp
