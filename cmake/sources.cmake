@@ -115,5 +115,7 @@ set(RENDO_UI_SOURCES
   app/display.cpp
   app/progress_command.cpp
   app/command_file.cpp
+  app/command_output.cpp
+  app/suggest_command.cpp
   app/command_line.cpp
 )

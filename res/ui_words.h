@@ -175,8 +175,8 @@ inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書
 inline constexpr char kUsage[] =
     "Usage: rendo [--check [--verbose] | --progress | --worksheet [-o DIR|NAME.pdf] [--paper "
     "a4|letter] "
-    "[--furigana on|off] [--scale PERCENT] [--force] | --export moodle|gift [-o FILE] [--force]] "
-    "[--] [FILE...]";
+    "[--furigana on|off] [--scale PERCENT] [--force] | --export moodle|gift [-o FILE] [--force] | "
+    "--suggest-readings [-o FILE] [--force]] [--] [FILE...]";
 inline constexpr char kNoDisplay[] = QT_TRANSLATE_NOOP(
     "rendo", "rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。");
 

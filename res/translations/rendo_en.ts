@@ -675,5 +675,25 @@ Keep History</translation>
         <source>選択肢の順が決まっています。GIFT は選択肢の順を保てません</source>
         <translation>its choices are in a fixed order, which GIFT cannot keep</translation>
     </message>
+    <message>
+        <source>--suggest-readings には問題ファイルを 1 つ指定してください</source>
+        <translation>--suggest-readings needs one question file</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: 読みのモジュールがありません (%1)</source>
+        <translation>the dictionary of readings cannot be used: the readings module is missing (%1)</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: 辞書がありません (%1)。mecab-ipadic-utf8 を入れてください</source>
+        <translation>the dictionary of readings cannot be used: it is not installed (%1); install mecab-ipadic-utf8</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: %1 が壊れています</source>
+        <translation>the dictionary of readings cannot be used: %1 is damaged</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: %1</source>
+        <translation>the dictionary of readings cannot be used: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The words of suggested readings, UTF-8 for the terminal and shown through Tr(); %1 stands
+// for a name or a reason.
+namespace suggest_words {
+
+inline constexpr char kOneFile[] =
+    QT_TRANSLATE_NOOP("rendo", "--suggest-readings には問題ファイルを 1 つ指定してください");
+inline constexpr char kNoModule[] =
+    QT_TRANSLATE_NOOP("rendo", "読みの辞書を使えません: 読みのモジュールがありません (%1)");
+inline constexpr char kNoDictionary[] = QT_TRANSLATE_NOOP(
+    "rendo", "読みの辞書を使えません: 辞書がありません (%1)。mecab-ipadic-utf8 を入れてください");
+inline constexpr char kDamaged[] =
+    QT_TRANSLATE_NOOP("rendo", "読みの辞書を使えません: %1 が壊れています");
+inline constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("rendo", "読みの辞書を使えません: %1");
+
+}  // namespace suggest_words
