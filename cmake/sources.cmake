@@ -7,6 +7,7 @@ set(RENDO_CORE_SOURCES
   text/ruby_layout.cpp
   text/textbook_readings.cpp
   text/reading_guess.cpp
+  text/reading_marks.cpp
   text/ascii_number.cpp
   doc/line_reader.cpp
   doc/document.cpp

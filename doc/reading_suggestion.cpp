@@ -4,16 +4,14 @@
 
 #include "text/cp932.h"
 #include "text/cp932_text.h"
-#include "text/reading_guess.h"
-#include "text/ruby.h"
+#include "text/reading_marks.h"
 
 namespace {
 
-constexpr std::string_view kBar = "\x81\x62";  // ｜
 constexpr std::string_view kEndMarker = "<<## End ##>>";
 
-// A mark to write after character `at` of the file (counted in characters, which are the
-// same in both encodings), and whether "｜" goes before character `bar`.
+// A mark to write after character `at` of the file, counted in characters, which are the
+// same in both encodings.
 struct Insert {
   std::size_t at;
   std::string text;  // CP932
@@ -55,17 +53,10 @@ std::vector<Insert> Inserts(std::string_view cp932, const ReadingDictionary& dic
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     if (IsQuestionText(text, number, answerNext)) {
       std::size_t done = 0, count = characters;
-      for (const GuessedReading& guess : GuessReadings(text, dictionary)) {
-        count += CharactersIn(text.substr(done, guess.begin - done));
-        // The base runs on to the left where a kanji stands right before it.
-        if (guess.begin >= 2 && cp932::CharSize(text, guess.begin - 2) == 2 &&
-            ruby::IsKanji(static_cast<unsigned char>(text[guess.begin - 2]),
-                          static_cast<unsigned char>(text[guess.begin - 1]))) {
-          inserts.push_back({count, std::string(kBar)});
-        }
-        count += CharactersIn(text.substr(guess.begin, guess.end - guess.begin));
-        inserts.push_back({count, "\x81\x73" + guess.reading + "\x81\x74"});
-        done = guess.end;
+      for (ReadingMark& mark : ReadingMarks(text, GuessReadings(text, dictionary))) {
+        count += CharactersIn(text.substr(done, mark.at - done));
+        inserts.push_back({count, std::move(mark.text)});
+        done = mark.at;
       }
     }
     characters += CharactersIn(line);

@@ -6,6 +6,7 @@
 
 #include "text/cp932_text.h"
 #include "text/reading_guess.h"
+#include "text/reading_marks.h"
 
 namespace {
 
@@ -50,18 +51,9 @@ std::string Cp932Of(std::string_view utf8) {
   return cp932::FromUtf16(units);
 }
 
-// The text with each guessed reading written in after its base, as UTF-8, with "｜" where
-// the base would otherwise run on.
+// The text with its guessed readings written in, as UTF-8.
 std::string Marked(const std::string& text, const std::vector<GuessedReading>& readings) {
-  std::string out;
-  std::size_t done = 0;
-  for (const GuessedReading& reading : readings) {
-    out += text.substr(done, reading.end - done);
-    out += "\x81\x73" + reading.reading + "\x81\x74";
-    done = reading.end;
-  }
-  out += text.substr(done);
-  return cp932::ToUtf8(Cp932(out));
+  return cp932::ToUtf8(Cp932(WithReadingMarks(text, readings).text));
 }
 
 struct Case {
@@ -112,8 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"七時に", "七|ナナ 時|ジ に|ニ", "七時《しちじ》に"},
         Case{"何ですか", "何|ナニ です|デス か|カ", "何《なん》ですか"},
         Case{"何を", "何|ナン を|ヲ", "何《なに》を"},
+        // a base after a kanji the dictionary cannot read starts with a bar
+        Case{"鬮東京", "鬮 東京|トウキョウ", "鬮｜東京《とうきょう》"},
         // a blank's reading and the blank stay as they are
         Case{"私は __ です", "私|ワタシ は|ハ __ です|デス", "私《わたし》は __ です"}));
+
+TEST(Placing, GuessedReadingsAreToldFromTheFiles) {
+  const std::string text = Cp932Of("東京《とうと》へ行く");
+  TableDictionary dictionary(
+      std::map<std::string, std::string>{{"東京へ行く", "東京|トウキョウ へ|ヘ 行く|イク"}});
+  EXPECT_EQ(WithReadingMarks(text, GuessReadings(text, dictionary)).guessed,
+            (std::vector<bool>{false, true}));
+}
 
 TEST(Placing, ALineOfManyKanjiIsOneBase) {
   std::string line, reading;
