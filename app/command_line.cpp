@@ -17,7 +17,7 @@
 #include "app/export_words.h"
 #include "app/progress_command.h"
 #include "app/suggest_command.h"
-#include "app/suggest_words.h"
+#include "app/reading_words.h"
 #include "app/terminal_text.h"
 #include "app/worksheet_command.h"
 #include "app/worksheet_words.h"
@@ -165,7 +165,7 @@ bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
   } else if (parser.isSet(kExport) && parser.positionalArguments().isEmpty()) {
     reason = [] { return Tr(export_words::kNoFiles); };
   } else if (parser.isSet(kSuggestReadings) && parser.positionalArguments().size() != 1) {
-    reason = [] { return Tr(suggest_words::kOneFile); };
+    reason = [] { return Tr(reading_words::kOneFile); };
   } else {
     return true;
   }

@@ -84,6 +84,9 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void HoldForm();
   QSize WithinScreen(QSize wanted) const;
   void KeepHistory(bool keep);
+  void GuessReadings(bool guess);
+  void OfferGuessedReadings();
+  void RefuseGuessedReadings(const QString& why);
 
   QtMessageBox qtMessageBox_;
   QtFileDialogs qtFileDialogs_;
@@ -98,6 +101,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   ModuleSoundDevice sound_{messageBox_};
   ModulePrinter printer_;
   QScrollArea* scrollArea_ = nullptr;
+  bool readingsChecked_ = false;  // whether the dictionary's files have been looked at
   FormWidget* form_ = nullptr;
   std::unique_ptr<CRendoView> view_;
   RecentFileList recentFiles_;

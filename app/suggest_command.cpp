@@ -4,30 +4,12 @@
 
 #include "app/command_file.h"
 #include "app/command_output.h"
-#include "app/suggest_words.h"
+#include "app/reading_refusal.h"
 #include "doc/document_manager.h"
 #include "doc/message_box.h"
 #include "doc/reading_suggestion.h"
 #include "doc/rendo_doc.h"
 #include "res/qt_translation.h"
-
-QString ReadingsRefusalText(const OpenedReadings& readings) {
-  using Refusal = OpenedReadings::Refusal;
-  const QString detail = QString::fromStdString(readings.detail);
-  switch (readings.refusal) {
-    case Refusal::kNone:
-      return {};
-    case Refusal::kNoModule:
-      return Tr(suggest_words::kNoModule).arg(detail);
-    case Refusal::kNoDictionary:
-      return Tr(suggest_words::kNoDictionary).arg(detail);
-    case Refusal::kDamaged:
-      return Tr(suggest_words::kDamaged).arg(detail);
-    case Refusal::kCannotOpen:
-      return Tr(suggest_words::kCannotOpen).arg(detail);
-  }
-  return {};
-}
 
 int RunSuggestReadings(const SuggestRequest& request, QTextStream& err) {
   SilentMessageBox box;

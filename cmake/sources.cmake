@@ -118,5 +118,6 @@ set(RENDO_UI_SOURCES
   app/command_file.cpp
   app/command_output.cpp
   app/suggest_command.cpp
+  app/reading_refusal.cpp
   app/command_line.cpp
 )

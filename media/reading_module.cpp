@@ -28,18 +28,29 @@ class ModuleDictionary : public ReadingDictionary {
   RendoReadingDictionary* dictionary_;
 };
 
+const LoadedModule& Module() {
+  static const LoadedModule module = LoadModule("rendo-readings.so", kReadingEntriesSymbol);
+  return module;
+}
+
 }  // namespace
 
-OpenedReadings OpenReadings(const std::filesystem::path& folder) {
+OpenedReadings CheckReadings(const std::filesystem::path& folder) {
   using Refusal = OpenedReadings::Refusal;
-  static const LoadedModule module = LoadModule("rendo-readings.so", kReadingEntriesSymbol);
-  const auto* entries = EntriesOf<RendoReadingEntries>(module);
-  if (!entries) return {nullptr, Refusal::kNoModule, module.detail, module.refusal};
+  if (!Module().entries) return {nullptr, Refusal::kNoModule, Module().detail, Module().refusal};
   const DictionaryCheck check = CheckDictionaryFiles(folder);
   if (check.refusal == DictionaryRefusal::kMissing)
     return {nullptr, Refusal::kNoDictionary, check.detail};
   if (check.refusal == DictionaryRefusal::kTruncated)
     return {nullptr, Refusal::kDamaged, check.detail};
+  return {};
+}
+
+OpenedReadings OpenReadings(const std::filesystem::path& folder) {
+  using Refusal = OpenedReadings::Refusal;
+  OpenedReadings checked = CheckReadings(folder);
+  if (checked.refusal != Refusal::kNone) return checked;
+  const auto* entries = EntriesOf<RendoReadingEntries>(Module());
   char error[512] = {};
   RendoReadingDictionary* opened = entries->open(folder.c_str(), error, sizeof error);
   if (!opened) return {nullptr, Refusal::kCannotOpen, error};

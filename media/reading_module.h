@@ -23,5 +23,9 @@ inline constexpr char kSystemReadingDictionary[] = "/var/lib/mecab/dic/ipadic-ut
 
 OpenedReadings OpenReadings(const std::filesystem::path& folder);
 
+// Whether a folder's dictionary could be opened, without opening it: the module loads and the
+// files are whole. The dictionary is always null.
+OpenedReadings CheckReadings(const std::filesystem::path& folder);
+
 // The system's dictionary, opened the first time it is asked for and kept until the end.
 const OpenedReadings& SystemReadings();

@@ -25,9 +25,10 @@ enum CommandId : int {
   ID_VIEW_ZOOM_IN = 32772,   // the whole form larger, smaller, at its own size
   ID_VIEW_ZOOM_OUT = 32773,
   ID_VIEW_ZOOM_NORMAL = 32774,
-  ID_FILE_REVIEW = 32775,        // drill the questions due today
-  ID_FILE_FORGET = 32776,        // forget the learner's history
-  ID_VIEW_KEEP_HISTORY = 32777,  // keep the learner's history or not
+  ID_FILE_REVIEW = 32775,            // drill the questions due today
+  ID_FILE_FORGET = 32776,            // forget the learner's history
+  ID_VIEW_KEEP_HISTORY = 32777,      // keep the learner's history or not
+  ID_VIEW_GUESSED_READINGS = 32790,  // readings from the dictionary where the file has none
   ID_SEPARATOR = 0,
 };
 

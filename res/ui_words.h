@@ -26,6 +26,7 @@ inline constexpr char kPreviewPages[] = "Settings/PreviewPages";
 inline constexpr char kShowReadings[] = "Settings/ShowReadings";
 inline constexpr char kZoom[] = "Settings/Zoom";  // percent
 inline constexpr char kKeepHistory[] = "Settings/KeepHistory";
+inline constexpr char kGuessReadings[] = "Settings/GuessReadings";
 inline constexpr int kRecentFiles = 4;
 
 struct MenuItem {
@@ -65,6 +66,7 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("rendo", "ツール バー(&T)")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("rendo", "ステータス バー(&S)")},
     {ID_VIEW_READINGS, QT_TRANSLATE_NOOP("rendo", "ふりがな")},
+    {ID_VIEW_GUESSED_READINGS, QT_TRANSLATE_NOOP("rendo", "読みを自動で付ける")},
     {ID_VIEW_KEEP_HISTORY, QT_TRANSLATE_NOOP("rendo", "学習記録を残す")},
     {ID_SEPARATOR, ""},
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("rendo", "拡大\tCtrl++")},
@@ -131,6 +133,8 @@ inline constexpr Prompt kPrompts[] = {
      QT_TRANSLATE_NOOP("rendo", "ステータス バーの 表示/非表示\nステータス バーの表示切り替え")},
     {ID_VIEW_READINGS,
      QT_TRANSLATE_NOOP("rendo", "漢字の上のふりがなの 表示/非表示\nふりがなの表示切り替え")},
+    {ID_VIEW_GUESSED_READINGS,
+     QT_TRANSLATE_NOOP("rendo", "読みのない漢字に辞書の読みを薄い色で付ける\n読みを自動で付ける")},
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("rendo", "問題の画面を大きく表示\n拡大")},
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("rendo", "問題の画面を小さく表示\n縮小")},
     {ID_VIEW_ZOOM_NORMAL,

@@ -2,6 +2,7 @@
 // new file, never over the input, another question file or a file that is there unforced.
 #include <QFile>
 
+#include "app/reading_refusal.h"
 #include "app/suggest_command.h"
 #include "text/cp932_text.h"
 #include "ui_test_support.h"

@@ -695,5 +695,23 @@ Keep History</translation>
         <source>読みの辞書を使えません: %1</source>
         <translation>the dictionary of readings cannot be used: %1</translation>
     </message>
+    <message>
+        <source>薄い色の読みは辞書による推測です。間違っていることがあります</source>
+        <translation>Readings in a lighter colour are the dictionary's guesses and can be wrong</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>読みを自動で付ける</source>
+        <translation>&amp;Readings from the Dictionary</translation>
+    </message>
+    <message>
+        <source>読みのない漢字に辞書の読みを薄い色で付ける
+読みを自動で付ける</source>
+        <translation>Show the dictionary's readings, lighter, over kanji that have none
+Readings from the Dictionary</translation>
+    </message>
 </context>
 </TS>
