@@ -697,7 +697,7 @@ Keep History</translation>
     </message>
     <message>
         <source>薄い色の読みは辞書による推測です。間違っていることがあります</source>
-        <translation>Readings in a lighter colour are the dictionary's guesses and can be wrong</translation>
+        <translation>Readings in a lighter colour are the dictionary&apos;s guesses and can be wrong</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -710,7 +710,7 @@ Keep History</translation>
     <message>
         <source>読みのない漢字に辞書の読みを薄い色で付ける
 読みを自動で付ける</source>
-        <translation>Show the dictionary's readings, lighter, over kanji that have none
+        <translation>Show the dictionary&apos;s readings, lighter, over kanji that have none
 Readings from the Dictionary</translation>
     </message>
 </context>
