@@ -16,6 +16,7 @@ set(RENDO_CORE_SOURCES
   doc/question_file.cpp
   doc/same_file.cpp
   doc/document_manager.cpp
+  doc/question_text_lines.cpp
   doc/reading_suggestion.cpp
   view/question_check.cpp
   view/drill_state.cpp

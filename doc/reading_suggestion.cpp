@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "doc/question_text_lines.h"
 #include "text/cp932.h"
 #include "text/cp932_text.h"
 #include "text/reading_marks.h"
 
 namespace {
-
-constexpr std::string_view kEndMarker = "<<## End ##>>";
 
 // A mark to write after character `at` of the file, counted in characters, which are the
 // same in both encodings.
@@ -16,22 +15,6 @@ struct Insert {
   std::size_t at;
   std::string text;  // CP932
 };
-
-// The lines of the question texts: after the three lines of the head, up to each choices
-// line; the line after a choices line is its answer line.
-bool IsQuestionText(std::string_view line, int number, bool& answerNext) {
-  if (number <= 3 || line.starts_with(kEndMarker)) return false;
-  if (answerNext) {
-    answerNext = line.starts_with("/");
-    return false;
-  }
-  if (line.starts_with("/")) return false;
-  if (line.starts_with("#")) {
-    answerNext = true;
-    return false;
-  }
-  return true;
-}
 
 std::size_t CharactersIn(std::string_view cp932) {
   std::size_t count = 0;
@@ -41,26 +24,16 @@ std::size_t CharactersIn(std::string_view cp932) {
 
 std::vector<Insert> Inserts(std::string_view cp932, const ReadingDictionary& dictionary) {
   std::vector<Insert> inserts;
-  bool answerNext = false;
-  int number = 0;
-  std::size_t characters = 0;  // before the line
-  for (std::size_t start = 0; start < cp932.size();) {
-    std::size_t end = cp932.find('\n', start);
-    end = end == std::string_view::npos ? cp932.size() : end + 1;
-    std::string_view line = cp932.substr(start, end - start);
-    ++number;
-    std::string_view text = line;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    if (IsQuestionText(text, number, answerNext)) {
-      std::size_t done = 0, count = characters;
-      for (ReadingMark& mark : ReadingMarks(text, GuessReadings(text, dictionary))) {
-        count += CharactersIn(text.substr(done, mark.at - done));
-        inserts.push_back({count, std::move(mark.text)});
-        done = mark.at;
-      }
+  std::size_t counted = 0, characters = 0;  // characters in the first counted bytes
+  for (const QuestionTextLine& line : QuestionTextLines(cp932)) {
+    const std::size_t start = static_cast<std::size_t>(line.text.data() - cp932.data());
+    characters += CharactersIn(cp932.substr(counted, start - counted));
+    counted = start;
+    for (ReadingMark& mark : ReadingMarks(line.text, GuessReadings(line.text, dictionary))) {
+      characters += CharactersIn(cp932.substr(counted, start + mark.at - counted));
+      counted = start + mark.at;
+      inserts.push_back({characters, std::move(mark.text)});
     }
-    characters += CharactersIn(line);
-    start = end;
   }
   return inserts;
 }
