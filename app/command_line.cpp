@@ -16,8 +16,8 @@
 #include "app/export_command.h"
 #include "app/export_words.h"
 #include "app/progress_command.h"
-#include "app/suggest_command.h"
 #include "app/reading_words.h"
+#include "app/suggest_command.h"
 #include "app/terminal_text.h"
 #include "app/worksheet_command.h"
 #include "app/worksheet_words.h"
@@ -35,6 +35,7 @@ const QString kForce = QStringLiteral("force");
 const QString kFurigana = QStringLiteral("furigana");
 const QString kScale = QStringLiteral("scale");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kReadings = QStringLiteral("readings");
 const QString kProgress = QStringLiteral("progress");
 const QString kExport = QStringLiteral("export");
 const QString kSuggestReadings = QStringLiteral("suggest-readings");
@@ -108,6 +109,8 @@ void AddRendoOptions(QCommandLineParser& parser) {
                                            "with them and open no window")});
   parser.addOption({kVerbose, QStringLiteral("with --check: first say for each file which "
                                              "encoding it was read in (UTF-8 or Shift-JIS)")});
+  parser.addOption({kReadings, QStringLiteral("with --check: also note each reading the file "
+                                              "gives that the dictionary reads otherwise")});
   parser.addOption({kProgress, QStringLiteral("print, for each question file given, its questions, "
                                               "those answered, those due for review now, the "
                                               "next day one is due and the first-try rate of "
@@ -210,7 +213,10 @@ int RunTerminalCommand(int argc, char** argv, QCommandLineParser& parser,
     const std::optional<ExportRequest> request = ReadExportRequest(parser, err);
     return request ? RunExport(*request, out, err) : 1;
   }
-  if (!worksheet) return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose));
+  if (!worksheet) {
+    return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose),
+                    parser.isSet(kReadings));
+  }
   const std::optional<WorksheetRequest> request = ReadWorksheetRequest(parser, err);
   return request ? RunWorksheet(*request, out, err) : 1;
 }

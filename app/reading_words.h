@@ -9,6 +9,7 @@ namespace reading_words {
 inline constexpr char kLegend[] =
     QT_TRANSLATE_NOOP("rendo", "薄い色の読みは辞書による推測です。間違っていることがあります");
 inline constexpr char kItemWhyNot[] = QT_TRANSLATE_NOOP("rendo", "%1 (%2)");
+inline constexpr char kDiffers[] = QT_TRANSLATE_NOOP("rendo", "%1 は、辞書では「%2」と読みます");
 inline constexpr char kOneFile[] =
     QT_TRANSLATE_NOOP("rendo", "--suggest-readings には問題ファイルを 1 つ指定してください");
 inline constexpr char kNoModule[] =

@@ -18,6 +18,7 @@ set(RENDO_CORE_SOURCES
   doc/document_manager.cpp
   doc/question_text_lines.cpp
   doc/reading_suggestion.cpp
+  doc/reading_comparison.cpp
   view/question_check.cpp
   view/drill_state.cpp
   view/random_up_to.cpp

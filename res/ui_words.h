@@ -177,7 +177,8 @@ inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書
 // The command line's own reports, for the terminal; its usage line is the same in every
 // language.
 inline constexpr char kUsage[] =
-    "Usage: rendo [--check [--verbose] | --progress | --worksheet [-o DIR|NAME.pdf] [--paper "
+    "Usage: rendo [--check [--verbose] [--readings] | --progress | --worksheet [-o DIR|NAME.pdf] "
+    "[--paper "
     "a4|letter] "
     "[--furigana on|off] [--scale PERCENT] [--force] | --export moodle|gift [-o FILE] [--force] | "
     "--suggest-readings [-o FILE] [--force]] [--] [FILE...]";

@@ -2,6 +2,7 @@
 // text only, every other byte kept.
 #include <gtest/gtest.h>
 
+#include "doc/reading_comparison.h"
 #include "doc/reading_suggestion.h"
 #include "text/cp932_text.h"
 
@@ -75,3 +76,17 @@ TEST(Suggestion, ABaseAfterAnUnreadKanjiStartsWithABar) {
 }
 
 }  // namespace
+
+TEST(ReadingComparison, ReadingsThatDifferFromTheDictionarysAreFound) {
+  std::string set =
+      "<<## Top ##>>\nt\np\n東京《とうきょう》へ行《い》く __\n#東京《とうと》\n1\n"
+      "/ 東京《とうと》\n東京《とうと》と｜行く《ゆく》と行《ゆ》く __\n#a\n1\n";
+  utf8::ToCp932(set, 1);
+  const std::vector<DifferentReading> found = DifferentReadings(set, TwoWords());
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].line, 8);
+  EXPECT_EQ(cp932::ToUtf8(Cp932(found[0].written)), "東京《とうと》");
+  EXPECT_EQ(cp932::ToUtf8(Cp932(found[0].dictionary)), "とうきょう");
+  EXPECT_EQ(cp932::ToUtf8(Cp932(found[1].written)), "行《ゆ》");
+  EXPECT_EQ(cp932::ToUtf8(Cp932(found[1].dictionary)), "い");
+}

@@ -177,7 +177,7 @@ class Line {
 
 // The lines of a text as the dictionary reads them: plain text and the bases of its
 // readings, the bases marked as covered.
-std::vector<Line> LinesOf(std::string_view text) {
+std::vector<Line> LinesOf(std::string_view text, GivenReadings given) {
   std::vector<Line> lines;
   std::vector<Character> characters;
   std::string utf8;
@@ -197,7 +197,8 @@ std::vector<Line> LinesOf(std::string_view text) {
         const auto lead = static_cast<unsigned char>(base[i]);
         const bool kanji =
             size == 2 && ruby::IsKanji(lead, static_cast<unsigned char>(base[i + 1]));
-        characters.push_back({offset + i, offset + i + size, utf8.size(), kanji, run.IsRuby()});
+        characters.push_back({offset + i, offset + i + size, utf8.size(), kanji,
+                              run.IsRuby() && given == GivenReadings::kKept});
         utf8 += cp932::ToUtf8(Cp932(base.substr(i, size)));
       }
       i += size;
@@ -210,8 +211,9 @@ std::vector<Line> LinesOf(std::string_view text) {
 }  // namespace
 
 std::vector<GuessedReading> GuessReadings(std::string_view text,
-                                          const ReadingDictionary& dictionary) {
+                                          const ReadingDictionary& dictionary,
+                                          GivenReadings given) {
   std::vector<GuessedReading> out;
-  for (const Line& line : LinesOf(text)) line.Guess(dictionary, out);
+  for (const Line& line : LinesOf(text, given)) line.Guess(dictionary, out);
   return out;
 }

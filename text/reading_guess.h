@@ -19,5 +19,9 @@ struct GuessedReading {
 // kana (okurigana) outside, a word of kanji as one base, 々 with its kanji. Readings the
 // text gives are kept and their bases get none; textbook readings (text/textbook_readings.h)
 // win over the dictionary's. A word whose kana do not match its reading gets none.
+// With over kGuessedToo, the bases of the text's own readings get the dictionary's as well,
+// for comparing.
+enum class GivenReadings { kKept, kGuessedToo };
 std::vector<GuessedReading> GuessReadings(std::string_view text,
-                                          const ReadingDictionary& dictionary);
+                                          const ReadingDictionary& dictionary,
+                                          GivenReadings given = GivenReadings::kKept);

@@ -713,5 +713,9 @@ Keep History</translation>
         <translation>Show the dictionary&apos;s readings, lighter, over kanji that have none
 Readings from the Dictionary</translation>
     </message>
+    <message>
+        <source>%1 は、辞書では「%2」と読みます</source>
+        <translation>%1: the dictionary reads it %2</translation>
+    </message>
 </context>
 </TS>
