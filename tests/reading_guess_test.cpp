@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ｶﾅと かな", "ｶﾅ|カナ と|ト かな|カナ", "ｶﾅと かな"},
         // a line of only 々 has no word to read
         Case{"々々々", "々々々", "々々々"},
+        // nor a symbol that the dictionary reads as itself
+        Case{"々々", "々|々 々|々", "々々"},
         // textbook readings win over the dictionary's
         Case{"日本へ", "日本|ニッポン へ|ヘ", "日本《にほん》へ"},
         Case{"七時に", "七|ナナ 時|ジ に|ニ", "七時《しちじ》に"},

@@ -31,6 +31,15 @@ std::u32string Decoded(std::string_view utf8) {
   return out;
 }
 
+// Hiragana and ー: what a reading is made of. The dictionary gives some symbols themselves
+// as their reading (々 for 々).
+bool AllKana(std::u32string_view reading) {
+  for (char32_t c : reading) {
+    if (!((c >= 0x3041 && c <= 0x3096) || c == 0x30FC)) return false;
+  }
+  return true;
+}
+
 std::string Cp932Of(std::u32string_view text) {
   std::u16string units;
   for (char32_t c : text) units.push_back(static_cast<char16_t>(c));
@@ -138,7 +147,7 @@ class Line {
       }
       if (!kanji) parts.back().kana += Decoded(Utf8(c, c + 1));
     }
-    if (!anyKanji || reading.empty()) return;
+    if (!anyKanji || reading.empty() || !AllKana(reading)) return;
     std::vector<std::size_t> split(parts.size() + 1, 0);
     if (!Match(parts, 0, reading, 0, split)) return;
     for (std::size_t p = 0; p < parts.size(); ++p) {
