@@ -2,6 +2,7 @@
 // refused with its name, and the system's dictionary, where installed, opens and reads.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -18,10 +19,13 @@ void SkipWithoutDictionary() {
   if (!fs::exists(kSystem / "sys.dic")) GTEST_SKIP() << kSystem << " is not installed";
 }
 
-// A copy of the system's dictionary in a folder of the test's, with one file cut to a share
-// of its size.
+// A copy of the system's dictionary in a folder of the test's own (tests run side by side),
+// with one file cut to a share of its size.
 fs::path CopyWithCut(const char* name, double share) {
-  const fs::path folder = fs::path(testing::TempDir()) / "dictionary";
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string own = std::string(test->test_suite_name()) + "." + test->name();
+  for (char& c : own) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  const fs::path folder = fs::path(testing::TempDir()) / ("rendo-dictionary-" + own);
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const char* file : {"dicrc", "sys.dic", "unk.dic", "matrix.bin", "char.bin"})
@@ -41,6 +45,9 @@ struct Cut {
   const char* file;
   double share;
 };
+
+// Stable test names: the file and the share.
+void PrintTo(const Cut& cut, std::ostream* os) { *os << cut.file << "_" << cut.share; }
 
 class CutDictionary : public testing::TestWithParam<Cut> {};
 

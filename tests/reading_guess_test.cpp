@@ -62,6 +62,8 @@ struct Case {
   const char* expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.line; }
+
 class Placing : public testing::TestWithParam<Case> {};
 
 TEST_P(Placing, AsATeacherWrites) {

@@ -45,6 +45,10 @@ struct Case {
   const char* end;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << static_cast<int>(c.encoding) << (c.end[0] == '\r' ? "_crlf" : "_lf");
+}
+
 class Suggestion : public testing::TestWithParam<Case> {};
 
 TEST_P(Suggestion, KeepsEveryOtherByte) {
