@@ -9,12 +9,16 @@
 
 #include "app/check_words.h"
 #include "app/command_file.h"
+#include "app/reading_refusal.h"
+#include "app/reading_words.h"
 #include "app/terminal_text.h"
 #include "app/unreadable_text.h"
+#include "doc/reading_comparison.h"
 #include "media/picture_format.h"
 #include "media/qt_media_files.h"
 #include "media/qt_picture_decoder.h"
 #include "media/qt_speech_engine.h"
+#include "media/reading_module.h"
 #include "media/sound_module.h"
 #include "res/qt_translation.h"
 #include "res/ui_words.h"
@@ -115,11 +119,31 @@ QString SpeechLacks() {
       FindSpeechEngine(QSettings().value(QString::fromUtf8(ui_words::kSpeechVoice)).toString()));
 }
 
+// Readings of the file that the dictionary reads otherwise: notes, not faults. Without the
+// dictionary, says why once in a run.
+void NoteDifferentReadings(const QString& file, const QuestionFile& bytes, QTextStream& out,
+                           bool& toldNoDictionary) {
+  const OpenedReadings& readings = SystemReadings();
+  if (!readings.dictionary) {
+    if (!toldNoDictionary) out << "rendo: " << Escaped(ReadingsRefusalText(readings)) << '\n';
+    toldNoDictionary = true;
+    return;
+  }
+  for (const DifferentReading& reading : DifferentReadings(bytes.bytes, *readings.dictionary)) {
+    const QString message =
+        Tr(reading_words::kDiffers)
+            .arg(FromCp932(Cp932(reading.written)), FromCp932(Cp932(reading.dictionary)));
+    out << EscapedName(file) << ':' << reading.line << ": "
+        << Escaped(Tr(check_words::kNote) + message) << '\n';
+  }
+}
+
 }  // namespace
 
-int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
+int RunCheck(const QStringList& files, QTextStream& out, bool verbose, bool readings) {
   int result = 0;
   bool toldSoundModule = false;
+  bool toldNoDictionary = false;
   std::error_code error;
   const std::filesystem::path home = std::filesystem::current_path(error);
   for (const QString& file : files) {
@@ -139,6 +163,9 @@ int RunCheck(const QStringList& files, QTextStream& out, bool verbose) {
     for (const Finding& finding : CheckQuestionFile(bytes, media)) {
       out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding)) << '\n';
       if (!finding.note && result == 0) result = 1;
+    }
+    if (readings && bytes.faults.empty()) {
+      NoteDifferentReadings(file, bytes, out, toldNoDictionary);
     }
     // Once in a run, instead of a finding on every sound.
     if (media.SoundsUnchecked() && !toldSoundModule) {

@@ -16,6 +16,8 @@
 #include "app/export_command.h"
 #include "app/export_words.h"
 #include "app/progress_command.h"
+#include "app/reading_words.h"
+#include "app/suggest_command.h"
 #include "app/terminal_text.h"
 #include "app/worksheet_command.h"
 #include "app/worksheet_words.h"
@@ -33,8 +35,10 @@ const QString kForce = QStringLiteral("force");
 const QString kFurigana = QStringLiteral("furigana");
 const QString kScale = QStringLiteral("scale");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kReadings = QStringLiteral("readings");
 const QString kProgress = QStringLiteral("progress");
 const QString kExport = QStringLiteral("export");
+const QString kSuggestReadings = QStringLiteral("suggest-readings");
 
 // --scale's percent: a whole number within the window's sizes, in figures alone.
 std::optional<int> ScalePercentOf(const QString& value) {
@@ -105,6 +109,8 @@ void AddRendoOptions(QCommandLineParser& parser) {
                                            "with them and open no window")});
   parser.addOption({kVerbose, QStringLiteral("with --check: first say for each file which "
                                              "encoding it was read in (UTF-8 or Shift-JIS)")});
+  parser.addOption({kReadings, QStringLiteral("with --check: also note each reading the file "
+                                              "gives that the dictionary reads otherwise")});
   parser.addOption({kProgress, QStringLiteral("print, for each question file given, its questions, "
                                               "those answered, those due for review now, the "
                                               "next day one is due and the first-try rate of "
@@ -118,9 +124,14 @@ void AddRendoOptions(QCommandLineParser& parser) {
                                    "or GIFT (gift), and open no window: <name>.xml or "
                                    "<name>.gift.txt in the current folder"),
                     QStringLiteral("moodle|gift")});
+  parser.addOption(
+      {kSuggestReadings, QStringLiteral("print the question file given with a reading from the "
+                                        "dictionary after every run of kanji that has none, in the "
+                                        "file's own encoding, and open no window")});
   parser.addOption({{kOutput, QStringLiteral("output")},
                     QStringLiteral("with --worksheet: the folder for the PDFs, or with one file "
-                                   "the PDF's name; with --export: the file's name"),
+                                   "the PDF's name; with --export or --suggest-readings: the "
+                                   "file's name"),
                     QStringLiteral("DIR|NAME.pdf|FILE")});
   parser.addOption({kPaper,
                     QStringLiteral("with --worksheet: the paper, a4 (the default) or letter"),
@@ -130,7 +141,8 @@ void AddRendoOptions(QCommandLineParser& parser) {
                                    "percent from 100 (the default) to 300"),
                     QStringLiteral("PERCENT"), QStringLiteral("100")});
   parser.addOption(
-      {kForce, QStringLiteral("with --worksheet or --export: replace files that are there")});
+      {kForce, QStringLiteral("with --worksheet, --export or --suggest-readings: replace "
+                              "files that are there")});
   parser.addOption({kFurigana,
                     QStringLiteral("with --worksheet: print readings over the kanji (on, the "
                                    "default) or the kanji alone (off)"),
@@ -155,6 +167,8 @@ bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
     reason = [&parser] { return Tr(worksheet_words::kScaleOutOfRange).arg(parser.value(kScale)); };
   } else if (parser.isSet(kExport) && parser.positionalArguments().isEmpty()) {
     reason = [] { return Tr(export_words::kNoFiles); };
+  } else if (parser.isSet(kSuggestReadings) && parser.positionalArguments().size() != 1) {
+    reason = [] { return Tr(reading_words::kOneFile); };
   } else {
     return true;
   }
@@ -166,8 +180,8 @@ bool ParseRendoOptions(int& argc, char** argv, QCommandLineParser& parser,
 }
 
 bool IsTerminalCommand(const QCommandLineParser& parser) {
-  for (const char* option :
-       {"check", "progress", "worksheet", "export", "help", "help-all", "version"}) {
+  for (const char* option : {"check", "progress", "worksheet", "export", "suggest-readings", "help",
+                             "help-all", "version"}) {
     if (parser.isSet(QString::fromLatin1(option))) return true;
   }
   return false;
@@ -191,11 +205,18 @@ int RunTerminalCommand(int argc, char** argv, QCommandLineParser& parser,
   QTextStream out(stdout);
   QTextStream err(stderr);
   if (parser.isSet(kProgress)) return RunProgress(parser.positionalArguments(), out, err);
+  if (parser.isSet(kSuggestReadings)) {
+    return RunSuggestReadings(
+        {parser.positionalArguments().front(), parser.value(kOutput), parser.isSet(kForce)}, err);
+  }
   if (parser.isSet(kExport)) {
     const std::optional<ExportRequest> request = ReadExportRequest(parser, err);
     return request ? RunExport(*request, out, err) : 1;
   }
-  if (!worksheet) return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose));
+  if (!worksheet) {
+    return RunCheck(parser.positionalArguments(), out, parser.isSet(kVerbose),
+                    parser.isSet(kReadings));
+  }
   const std::optional<WorksheetRequest> request = ReadWorksheetRequest(parser, err);
   return request ? RunWorksheet(*request, out, err) : 1;
 }

@@ -1,22 +1,19 @@
 #include "app/export_command.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "app/command_file.h"
+#include "app/command_output.h"
 #include "app/export_words.h"
 #include "app/worksheet_words.h"
 #include "doc/rendo_doc.h"
-#include "doc/same_file.h"
 #include "media/qt_media_files.h"
 #include "media/qt_png_encoder.h"
 #include "print/gift.h"
 #include "print/moodle_xml.h"
-#include "print/output_file.h"
 #include "print/qt_pdf_printer.h"
 #include "res/qt_translation.h"
 #include "text/qt_file_name.h"
@@ -68,16 +65,6 @@ QString OutputPath(const ExportRequest& request) {
                                 ? QStringLiteral(".xml")
                                 : QStringLiteral(".gift.txt");
   return FileNameFromBytes(CommandFilePath(request.files.front()).stem().native()) + extension;
-}
-
-// A question file, in either encoding, is never written over, named on the line or not.
-bool IsAQuestionFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::string start(3 + kStartMarker.size(), '\0');
-  file.read(start.data(), static_cast<std::streamsize>(start.size()));
-  start.resize(static_cast<std::size_t>(file.gcount()));
-  if (start.starts_with("\xEF\xBB\xBF")) start.erase(0, 3);
-  return start.starts_with(kStartMarker);
 }
 
 class Exporter {
@@ -152,22 +139,9 @@ class Exporter {
 
   bool Write(const std::string& bytes) {
     target_ = OutputPath(request_);
-    const fs::path path = CommandFilePath(target_);
-    for (const QString& file : request_.files) {
-      if (SameFile(CommandFilePath(file), path)) {
-        return Refuse(Tr(worksheet_words::kOutputIsInput).arg(target_));
-      }
-    }
-    std::error_code error;
-    const bool exists = fs::exists(fs::symlink_status(path, error));
-    if (exists && IsAQuestionFile(path)) {
-      return Refuse(Tr(worksheet_words::kOutputIsInput).arg(target_));
-    }
-    if (exists && !request_.force) return Refuse(Tr(worksheet_words::kOutputExists).arg(target_));
-    OutputFile output;
-    if (output.Open(path) && output.Write(bytes) && output.Commit(request_.force)) return true;
-    return Refuse(output.Error() == EEXIST ? Tr(worksheet_words::kOutputExists).arg(target_)
-                                           : CannotWriteText(target_, output.Error()));
+    const std::optional<QString> refusal =
+        WriteCommandOutput(target_, request_.files, bytes, request_.force);
+    return !refusal || Refuse(*refusal);
   }
 
   bool Refuse(const QString& message) {

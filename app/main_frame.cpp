@@ -19,6 +19,8 @@
 #include "app/icons.h"
 #include "app/lock_keys.h"
 #include "app/private_settings.h"
+#include "app/reading_refusal.h"
+#include "app/reading_words.h"
 #include "app/unreadable_text.h"
 #include "media/qt_speech_engine.h"
 #include "res/qt_translation.h"
@@ -135,11 +137,13 @@ void CMainFrame::CreateActions() {
     actions_.at(id)->setCheckable(true);
     actions_.at(id)->setChecked(true);
   }
+  actions_.at(ID_VIEW_GUESSED_READINGS)->setCheckable(true);
 }
 
 void CMainFrame::CreateMenus() {
   for (const Popup& popup : kMenu) {
     QMenu* menu = menuBar()->addMenu(Tr(popup.title));
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OfferGuessedReadings);
     for (int i = 0; i < popup.count; ++i) {
       const int id = popup.items[i].id;
       if (id == ID_SEPARATOR) {
@@ -203,6 +207,7 @@ void CMainFrame::ReadSettings() {
   SetZoom(ValidZoom(settings.value(Utf8(kZoom), kNormalZoom).toInt()));
   KeepHistory(settings.value(Utf8(kKeepHistory), true).toBool());
   SpeakAutomatically(settings.value(Utf8(kSpeakAutomatically), false).toBool());
+  GuessReadings(settings.value(Utf8(kGuessReadings), false).toBool());
   UpdateRecentFileMenu();
 }
 
@@ -217,6 +222,44 @@ void CMainFrame::WriteSettings() {
   settings.setValue(Utf8(kKeepHistory), history_.Recording());
   settings.setValue(Utf8(kSpeakAutomatically),
                     actions_.at(ID_VIEW_SPEAK_AUTOMATICALLY)->isChecked());
+  if (actions_.at(ID_VIEW_GUESSED_READINGS)->isEnabled()) {
+    settings.setValue(Utf8(kGuessReadings), actions_.at(ID_VIEW_GUESSED_READINGS)->isChecked());
+  }
+}
+
+// Readings from the dictionary where the file gives none. The dictionary is opened the first
+// time they are asked for; one that cannot be used disables the item, which says why.
+void CMainFrame::GuessReadings(bool guess) {
+  QAction* action = actions_.at(ID_VIEW_GUESSED_READINGS);
+  const ReadingDictionary* dictionary = nullptr;
+  if (guess) {
+    const OpenedReadings& readings = SystemReadings();
+    dictionary = readings.dictionary.get();
+    if (!dictionary) {
+      RefuseGuessedReadings(ReadingsRefusalText(readings));
+      ShowStatus(ReadingsRefusalText(readings));
+    }
+  }
+  action->setChecked(dictionary != nullptr);
+  form_->SetGuessedReadings(dictionary);
+  if (dictionary) ShowStatus(Tr(reading_words::kLegend));
+}
+
+// Before a menu shows: whether the dictionary could be used, checked once without opening it.
+void CMainFrame::OfferGuessedReadings() {
+  if (readingsChecked_) return;
+  readingsChecked_ = true;
+  const OpenedReadings readings = CheckReadings(kSystemReadingDictionary);
+  if (readings.refusal != OpenedReadings::Refusal::kNone) {
+    RefuseGuessedReadings(ReadingsRefusalText(readings));
+  }
+}
+
+void CMainFrame::RefuseGuessedReadings(const QString& why) {
+  QAction* action = actions_.at(ID_VIEW_GUESSED_READINGS);
+  if (!action->isEnabled()) return;
+  action->setEnabled(false);
+  action->setText(Tr(reading_words::kItemWhyNot).arg(action->text(), why));
 }
 
 // Whether answers are kept in the learner's history.
@@ -327,6 +370,10 @@ void CMainFrame::OnCommand(int id) {
       break;
     case ID_VIEW_ZOOM_NORMAL:
       ZoomTo(kNormalZoom);
+      break;
+    case ID_VIEW_GUESSED_READINGS:
+      GuessReadings(actions_.at(ID_VIEW_GUESSED_READINGS)->isChecked());
+      WriteSettings();
       break;
     case ID_VIEW_KEEP_HISTORY:
       KeepHistory(actions_.at(ID_VIEW_KEEP_HISTORY)->isChecked());

@@ -88,6 +88,9 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   void KeepHistory(bool keep);
   void SetUpSpeech();
   void SpeakAutomatically(bool speak);
+  void GuessReadings(bool guess);
+  void OfferGuessedReadings();
+  void RefuseGuessedReadings(const QString& why);
 
   QtMessageBox qtMessageBox_;
   QtFileDialogs qtFileDialogs_;
@@ -103,6 +106,7 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   ModulePrinter printer_;
   std::unique_ptr<EngineSpeaker> speaker_;
   QScrollArea* scrollArea_ = nullptr;
+  bool readingsChecked_ = false;  // whether the dictionary's files have been looked at
   FormWidget* form_ = nullptr;
   std::unique_ptr<CRendoView> view_;
   RecentFileList recentFiles_;

@@ -5,6 +5,9 @@ set(RENDO_CORE_SOURCES
   text/utf8_text.cpp
   text/ruby.cpp
   text/ruby_layout.cpp
+  text/textbook_readings.cpp
+  text/reading_guess.cpp
+  text/reading_marks.cpp
   text/ascii_number.cpp
   doc/line_reader.cpp
   doc/document.cpp
@@ -13,6 +16,9 @@ set(RENDO_CORE_SOURCES
   doc/question_file.cpp
   doc/same_file.cpp
   doc/document_manager.cpp
+  doc/question_text_lines.cpp
+  doc/reading_suggestion.cpp
+  doc/reading_comparison.cpp
   view/question_check.cpp
   view/drill_state.cpp
   view/random_up_to.cpp
@@ -38,6 +44,8 @@ set(RENDO_CORE_SOURCES
   media/module_paths.cpp
   media/elf_image.cpp
   media/module_loader.cpp
+  media/dictionary_files.cpp
+  media/reading_module.cpp
   media/picture_format.cpp
   media/png_file.cpp
   print/worksheet_layout.cpp
@@ -118,5 +126,8 @@ set(RENDO_UI_SOURCES
   app/display.cpp
   app/progress_command.cpp
   app/command_file.cpp
+  app/command_output.cpp
+  app/suggest_command.cpp
+  app/reading_refusal.cpp
   app/command_line.cpp
 )

@@ -32,6 +32,7 @@ enum CommandId : int {
   ID_VIEW_SPEAK_CHOICES = 32779,        // say the choices with their numbers
   ID_VIEW_SPEAK_AUTOMATICALLY = 32780,  // say each question as it is shown
   ID_FILE_EXPORT = 32790,               // the open set for a learning-management system
+  ID_VIEW_GUESSED_READINGS = 32781,     // readings from the dictionary where the file has none
   ID_SEPARATOR = 0,
 };
 

@@ -28,6 +28,7 @@ inline constexpr char kZoom[] = "Settings/Zoom";  // percent
 inline constexpr char kKeepHistory[] = "Settings/KeepHistory";
 inline constexpr char kSpeakAutomatically[] = "Settings/SpeakQuestions";
 inline constexpr char kSpeechVoice[] = "Settings/SpeechVoice";  // an .htsvoice file or folder
+inline constexpr char kGuessReadings[] = "Settings/GuessReadings";
 inline constexpr int kRecentFiles = 4;
 
 struct MenuItem {
@@ -68,6 +69,7 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("rendo", "ツール バー(&T)")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("rendo", "ステータス バー(&S)")},
     {ID_VIEW_READINGS, QT_TRANSLATE_NOOP("rendo", "ふりがな")},
+    {ID_VIEW_GUESSED_READINGS, QT_TRANSLATE_NOOP("rendo", "読みを自動で付ける")},
     {ID_VIEW_KEEP_HISTORY, QT_TRANSLATE_NOOP("rendo", "学習記録を残す")},
     {ID_SEPARATOR, ""},
     {ID_VIEW_SPEAK_QUESTION, QT_TRANSLATE_NOOP("rendo", "読み上げ\tF5")},
@@ -143,6 +145,8 @@ inline constexpr Prompt kPrompts[] = {
      QT_TRANSLATE_NOOP("rendo", "ステータス バーの 表示/非表示\nステータス バーの表示切り替え")},
     {ID_VIEW_READINGS,
      QT_TRANSLATE_NOOP("rendo", "漢字の上のふりがなの 表示/非表示\nふりがなの表示切り替え")},
+    {ID_VIEW_GUESSED_READINGS,
+     QT_TRANSLATE_NOOP("rendo", "読みのない漢字に辞書の読みを薄い色で付ける\n読みを自動で付ける")},
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("rendo", "問題の画面を大きく表示\n拡大")},
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("rendo", "問題の画面を小さく表示\n縮小")},
     {ID_VIEW_ZOOM_NORMAL,
@@ -201,10 +205,11 @@ inline constexpr char kCannotWriteFile[] = QT_TRANSLATE_NOOP("rendo", "%1 に書
 // The command line's own reports, for the terminal; its usage line is the same in every
 // language.
 inline constexpr char kUsage[] =
-    "Usage: rendo [--check [--verbose] | --progress | --worksheet [-o DIR|NAME.pdf] [--paper "
+    "Usage: rendo [--check [--verbose] [--readings] | --progress | --worksheet [-o DIR|NAME.pdf] "
+    "[--paper "
     "a4|letter] "
-    "[--furigana on|off] [--scale PERCENT] [--force] | --export moodle|gift [-o FILE] [--force]] "
-    "[--] [FILE...]";
+    "[--furigana on|off] [--scale PERCENT] [--force] | --export moodle|gift [-o FILE] [--force] | "
+    "--suggest-readings [-o FILE] [--force]] [--] [FILE...]";
 inline constexpr char kNoDisplay[] = QT_TRANSLATE_NOOP(
     "rendo", "rendo: ディスプレイに接続できません。--check と --worksheet は画面なしで使えます。");
 

@@ -4,7 +4,7 @@
 set -e
 packages="cmake ninja-build g++ pkg-config qt6-base-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libsdl2-dev libsndfile1-dev libvorbis-dev libogg-dev binutils libsqlite3-dev qt6-charts-dev qt6-image-formats-plugins libx11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic poppler-utils
+  libsdl2-dev libsndfile1-dev libvorbis-dev libogg-dev binutils libsqlite3-dev libmecab-dev mecab-ipadic-utf8 qt6-charts-dev qt6-image-formats-plugins libx11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic poppler-utils
   clang-14 libfuzzer-14-dev xvfb xauth dbus at-spi2-core python3-pyatspi xdotool orca speech-dispatcher lintian desktop-file-utils appstream man-db file strace time
   git xz-utils dpkg-dev debhelper devscripts blhc autopkgtest shared-mime-info xdg-utils
   libfile-mimeinfo-perl libglib2.0-bin

@@ -5,6 +5,7 @@
 #include "app/check_command.h"
 #include "app/terminal_text.h"
 #include "bmp_builder.h"
+#include "media/reading_module.h"
 #include "text/qt_cp932.h"
 #include "text/qt_file_name.h"
 #include "ui_test_support.h"
@@ -351,3 +352,19 @@ TEST_F(CheckTest, VerboseSaysWhichEncodingItRead) {
 }
 
 }  // namespace
+
+// --readings notes each reading of the file that the dictionary reads otherwise; a note is
+// no fault, and a reading the dictionary agrees with, or cannot tell, is not named.
+TEST_F(CheckTest, ReadingsThatTheDictionaryReadsOtherwiseAreNoted) {
+  if (!SystemReadings().dictionary) GTEST_SKIP() << SystemReadings().detail;
+  const std::string set = kTop +
+                          "東京《とうと》へ行《い》く "
+                          "__\n#東京《とうと》#b\n1\n日本《にほん》の鬮《くじ》 __\n#a\n1\n" +
+                          kEnd;
+  const QString path = Write("set.txt", set);
+  QString output;
+  QTextStream out(&output);
+  EXPECT_EQ(RunCheck({path}, out, false, true), 0);
+  EXPECT_EQ(output, path + QString::fromUtf8(
+                               ":4: 注意: 東京《とうと》 は、辞書では「とうきょう」と読みます\n"));
+}

@@ -32,6 +32,6 @@ expect en_US.UTF-8 'The paper b5 is not possible. Give a4 or letter' 1 \
 expect en_US.UTF-8 'rendo: cannot connect to a display. --check and --worksheet work without one.' 1 \
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$rendo" bad.txt
 expect en_US.UTF-8 'rendo: --worksheet needs one question file or more
-Usage: rendo [--check [--verbose] | --progress | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] [--furigana on|off] [--scale PERCENT] [--force] | --export moodle|gift [-o FILE] [--force]] [--] [FILE...]' 1 \
+Usage: rendo [--check [--verbose] [--readings] | --progress | --worksheet [-o DIR|NAME.pdf] [--paper a4|letter] [--furigana on|off] [--scale PERCENT] [--force] | --export moodle|gift [-o FILE] [--force] | --suggest-readings [-o FILE] [--force]] [--] [FILE...]' 1 \
   "$rendo" --worksheet
 exit $status

@@ -204,6 +204,10 @@ void FormWidget::SetText(int id, const std::string& text) {
   }
 }
 
+void FormWidget::SetGuessedReadings(const ReadingDictionary* dictionary) {
+  qobject_cast<RubyTextEdit*>(controls_.at(IDC_QUESTION_TEXT))->SetGuessedReadings(dictionary);
+}
+
 void FormWidget::SetShowReadings(bool show) {
   qobject_cast<RubyTextEdit*>(controls_.at(IDC_QUESTION_TEXT))->SetShowReadings(show);
 }

@@ -12,6 +12,7 @@
 
 class Announcer;
 class CRendoView;
+class ReadingDictionary;
 class QKeyEvent;
 class QPainter;
 
@@ -45,6 +46,8 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void SetText(int id, const std::string& text) override;
   // Readings over the question text's kanji, or its bases alone.
   void SetShowReadings(bool show);
+  // Readings from the dictionary where the question text gives none; none with null.
+  void SetGuessedReadings(const ReadingDictionary* dictionary);
   std::string GetText(int id) const override;
   void Show(int id) override;
   void Hide(int id) override;

@@ -13,6 +13,7 @@
 
 #include "text/cp932.h"
 #include "text/qt_cp932.h"
+#include "text/reading_marks.h"
 #include "text/ruby.h"
 #include "text/ruby_layout.h"
 #include "view/qt_question_text_accessible.h"
@@ -77,6 +78,12 @@ void RubyTextEdit::SetShowReadings(bool show) {
   Render();
 }
 
+void RubyTextEdit::SetGuessedReadings(const ReadingDictionary* dictionary) {
+  if (dictionary == guesses_) return;
+  guesses_ = dictionary;
+  Render();
+}
+
 QFont RubyTextEdit::ReadingFont() const {
   const qreal pixelsPerPoint = logicalDpiY() / 72.0;
   const auto points = [pixelsPerPoint](const QFont& font) {
@@ -115,8 +122,13 @@ void RubyTextEdit::Render() {
   for (int block = 0, more = 1; more; ++block) {
     const std::size_t end = cp932::Find(rest, "\r\n");
     more = end != cp932::npos;
-    const std::string_view source = rest.substr(0, more ? end : rest.size());
+    std::string_view source = rest.substr(0, more ? end : rest.size());
     rest.remove_prefix(more ? end + 2 : rest.size());
+    MarkedLine marked;
+    if (guesses_ && show_) {
+      marked = WithReadingMarks(source, GuessReadings(source, *guesses_));
+      source = marked.text;
+    }
     const ruby::RubyLayout layout = ruby::LayOutRuby(source, widths, show_);
     const ShownLine shown = Decode(layout.shown);
     const ruby::LaidLine& line = layout.lines.front();  // nothing wraps
@@ -134,12 +146,14 @@ void RubyTextEdit::Render() {
               std::string_view(layout.shown).substr(piece.begin, piece.end - piece.begin));
       spacing.push_back({start + shown.at[piece.end] - 1, line.text[k + 1].x - right});
     }
-    for (const ruby::PlacedReading& reading : line.readings) {
+    for (std::size_t k = 0; k < line.readings.size(); ++k) {
+      const ruby::PlacedReading& reading = line.readings[k];
+      const bool guessed = k < marked.guessed.size() && marked.guessed[k];
       for (const ruby::Piece& piece : reading.pieces) {
         const std::string_view text = reading.text.substr(piece.begin, piece.end - piece.begin);
         readings_.push_back({block, shown.at[reading.baseBegin], shown.at[reading.baseEnd],
                              piece.x - reading.baseX, piece.x, widths.ReadingWidth(text),
-                             FromCp932(Cp932(text)), -1});
+                             FromCp932(Cp932(text)), -1, guessed});
       }
     }
     if (!line.readings.empty()) readingLines.push_back(block);
@@ -207,8 +221,7 @@ void RubyTextEdit::Speak(std::string_view source, const ruby::LaidLine& line, in
     spoken_ += QChar(0xFF08);
     int last = piece, length = 0;
     for (const ruby::Piece& part : reading.pieces) {
-      const QString text =
-          FromCp932(Cp932(reading.text.substr(part.begin, part.end - part.begin)));
+      const QString text = FromCp932(Cp932(reading.text.substr(part.begin, part.end - part.begin)));
       for (int i = 0; i < text.size(); ++i) spokenPlaces_.push_back({piece, i});
       spoken_ += text;
       last = piece++;
@@ -294,7 +307,7 @@ std::vector<RubyTextEdit::ShownReading> RubyTextEdit::ShownReadings() const {
                       line.cursorToX(reading.baseEnd) - line.cursorToX(reading.baseStart),
                       line.height());
     shown.push_back({reading.text, ReadingRect(reading).toAlignedRect().translated(offset),
-                     base.toAlignedRect().translated(offset)});
+                     base.toAlignedRect().translated(offset), reading.guessed});
   }
   return shown;
 }
@@ -306,7 +319,6 @@ void RubyTextEdit::paintEvent(QPaintEvent* event) {
   if (readings_.empty()) return;
   QPainter painter(viewport());
   painter.setFont(readingFont_);
-  painter.setPen(palette().color(QPalette::Text));
   // The baseline where the font's ascent and descent share the reading line.
   const QFontMetricsF metrics(readingFont_);
   const qreal descent = readingHeight_ * metrics.descent() / (metrics.ascent() + metrics.descent());
@@ -324,6 +336,8 @@ void RubyTextEdit::paintEvent(QPaintEvent* event) {
     if (x + reading.width < area.left() || x > area.right()) continue;
     const QRectF rect = ReadingRect(reading);
     if (!rect.intersects(event->rect())) continue;
+    // A guess can be wrong: it is drawn lighter than the readings the file gives.
+    painter.setPen(palette().color(reading.guessed ? QPalette::PlaceholderText : QPalette::Text));
     painter.drawText(QPointF(rect.left(), rect.bottom() - descent), reading.text);
   }
 }

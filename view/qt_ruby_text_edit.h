@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text/reading_dictionary.h"
 #include "text/ruby_layout.h"
 
 // The question text: a read-only text edit whose document holds exactly the text shown,
@@ -21,6 +22,9 @@ class RubyTextEdit : public QTextEdit {
   // CP932 text whose lines end in CR LF.
   void SetRubyText(const std::string& text);
   void SetShowReadings(bool show);
+  // Readings from the dictionary over the kanji that the text gives none, drawn lighter and
+  // read to a screen reader as the text's own are; none with null.
+  void SetGuessedReadings(const ReadingDictionary* dictionary);
   // What a screen reader reads: the bases, each reading after its base in full-width
   // parentheses while readings are shown.
   const QString& SpokenText() const { return spoken_; }
@@ -37,6 +41,7 @@ class RubyTextEdit : public QTextEdit {
     QString text;
     QRect reading;
     QRect base;
+    bool guessed;
   };
   std::vector<ShownReading> ShownReadings() const;
   // The font the readings are drawn in: half the text's size, never below the desktop's
@@ -57,6 +62,7 @@ class RubyTextEdit : public QTextEdit {
     qreal width;
     QString text;
     int spoken;  // the offset of its first character in the spoken text
+    bool guessed;
   };
   // What a character of SpokenText() stands for: a document position, or a reading piece
   // and an index in it (-1 for the reading's opening parenthesis, the last piece's length
@@ -71,6 +77,7 @@ class RubyTextEdit : public QTextEdit {
 
   std::string source_;
   bool show_ = true;
+  const ReadingDictionary* guesses_ = nullptr;
   QFont readingFont_;
   qreal readingHeight_ = 0;
   std::vector<Reading> readings_;

@@ -767,5 +767,47 @@ Speak Automatically</translation>
         <source>読み上げの音声を %1 に置けません</source>
         <translation>The speech cannot be kept in %1</translation>
     </message>
+    <message>
+        <source>--suggest-readings には問題ファイルを 1 つ指定してください</source>
+        <translation>--suggest-readings needs one question file</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: 読みのモジュールがありません (%1)</source>
+        <translation>the dictionary of readings cannot be used: the readings module is missing (%1)</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: 辞書がありません (%1)。mecab-ipadic-utf8 を入れてください</source>
+        <translation>the dictionary of readings cannot be used: it is not installed (%1); install mecab-ipadic-utf8</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: %1 が壊れています</source>
+        <translation>the dictionary of readings cannot be used: %1 is damaged</translation>
+    </message>
+    <message>
+        <source>読みの辞書を使えません: %1</source>
+        <translation>the dictionary of readings cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>薄い色の読みは辞書による推測です。間違っていることがあります</source>
+        <translation>Readings in a lighter colour are the dictionary&apos;s guesses and can be wrong</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>読みを自動で付ける</source>
+        <translation>&amp;Readings from the Dictionary</translation>
+    </message>
+    <message>
+        <source>読みのない漢字に辞書の読みを薄い色で付ける
+読みを自動で付ける</source>
+        <translation>Show the dictionary&apos;s readings, lighter, over kanji that have none
+Readings from the Dictionary</translation>
+    </message>
+    <message>
+        <source>%1 は、辞書では「%2」と読みます</source>
+        <translation>%1: the dictionary reads it %2</translation>
+    </message>
 </context>
 </TS>
