@@ -265,9 +265,10 @@ std::string FileBytes(const fs::path& path) {
 
 // A 2 x 2 picture: blue, white over red, green.
 std::string TwoByTwo() {
-  BmpSpec spec;
-  spec.pixels = std::string("\x00\x00\xff\x00\xff\x00\x00\x00\xff\x00\x00\xff\xff\xff\x00\x00", 16);
-  return BuildBmp(spec);
+  BmpSpec picture;
+  picture.pixels =
+      std::string("\x00\x00\xff\x00\xff\x00\x00\x00\xff\x00\x00\xff\xff\xff\x00\x00", 16);
+  return BuildBmp(picture);
 }
 
 enum class Media { kNone, kPicture, kSound };

@@ -18,18 +18,18 @@ class TableDictionary : public ReadingDictionary {
     std::vector<DictionaryWord> words;
     const auto found = lines_.find(std::string(utf8));
     if (found == lines_.end()) return words;
-    std::string_view spec = found->second;
+    std::string_view entry = found->second;
     std::size_t at = 0;
-    while (!spec.empty()) {
-      const std::size_t space = spec.find(' ');
-      const std::string_view word = spec.substr(0, space);
+    while (!entry.empty()) {
+      const std::size_t space = entry.find(' ');
+      const std::string_view word = entry.substr(0, space);
       const std::size_t bar = word.find('|');
       const std::string_view surface = word.substr(0, bar);
       at = utf8.find(surface, at);
       words.push_back({at, at + surface.size(),
                        bar == std::string_view::npos ? "" : std::string(word.substr(bar + 1))});
       at += surface.size();
-      spec.remove_prefix(space == std::string_view::npos ? spec.size() : space + 1);
+      entry.remove_prefix(space == std::string_view::npos ? entry.size() : space + 1);
     }
     return words;
   }

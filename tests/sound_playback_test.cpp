@@ -106,9 +106,9 @@ TEST(PictureGridTest, FieldsReadLikeAtoi) {
 // Each cell's rectangle is where a press plays that cell: every pixel of it, and none
 // just outside it on the left or above.
 TEST(PictureGridTest, ACellsRectangleIsWherePressesPlayIt) {
-  for (const char* spec : {"0603100080", "0401050020", "0702010007", "0101001001"}) {
-    SCOPED_TRACE(spec);
-    const PictureGrid grid = ReadPictureGrid(spec);
+  for (const char* gridSpec : {"0603100080", "0401050020", "0702010007", "0101001001"}) {
+    SCOPED_TRACE(gridSpec);
+    const PictureGrid grid = ReadPictureGrid(gridSpec);
     for (int cell = 1; cell <= grid.count; ++cell) {
       const std::optional<GridRect> rect = GridCellRect(grid, cell);
       ASSERT_TRUE(rect.has_value()) << cell;
@@ -131,13 +131,14 @@ TEST(PictureGridTest, ACellsRectangleIsWherePressesPlayIt) {
   const PictureGrid six = ReadPictureGrid("0603100080");
   EXPECT_EQ(GridCellRect(six, 5)->x, 100);
   EXPECT_EQ(GridCellRect(six, 5)->y, 80);
-  for (const auto& [spec, cell] : {std::pair{"0603100080", 0},
-                                   {"0603100080", 7},
-                                   {"0600100080", 1},
-                                   {"0603000080", 1},
-                                   {"0603100000", 1},
-                                   {"06-3100080", 1}}) {
-    EXPECT_FALSE(GridCellRect(ReadPictureGrid(spec), cell).has_value()) << spec << " " << cell;
+  for (const auto& [gridSpec, cell] : {std::pair{"0603100080", 0},
+                                       {"0603100080", 7},
+                                       {"0600100080", 1},
+                                       {"0603000080", 1},
+                                       {"0603100000", 1},
+                                       {"06-3100080", 1}}) {
+    EXPECT_FALSE(GridCellRect(ReadPictureGrid(gridSpec), cell).has_value())
+        << gridSpec << " " << cell;
   }
 }
 
