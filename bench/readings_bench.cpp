@@ -2,8 +2,6 @@
 // it, against loading it alone; the dictionary is opened before anything is timed, as it is
 // once the learner has turned the readings on.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "doc/message_box.h"
@@ -11,32 +9,14 @@
 #include "doc/rendo_doc.h"
 #include "media/reading_module.h"
 #include "ratio_reporter.h"
+#include "reading_set.h"
 #include "text/reading_guess.h"
-#include "text/ruby.h"
 
 namespace {
 
-// A hundred questions of learner sentences, without their readings, in CP932.
 std::filesystem::path MakeSet() {
-  std::ifstream in(RENDO_FIXTURES "/readings/textbook_sentences.txt", std::ios::binary);
-  std::stringstream sentences;
-  sentences << in.rdbuf();
-  std::string body = "<<## Top ##>>\r\n\xe8\xaa\xad\xe3\x81\xbf\r\nm\r\n";
-  std::istringstream lines(sentences.str());
-  std::string line;
-  for (int question = 0; question < 100; ++question) {
-    if (!std::getline(lines, line)) {
-      lines.clear();
-      lines.seekg(0);
-      std::getline(lines, line);
-    }
-    body += line + " __\r\n#a#b\r\n1\r\n";
-  }
-  std::string cp932 = QuestionFileOf(body, 1).bytes;
-  std::string bare;
-  for (const ruby::Run& run : ruby::Split(cp932)) bare += run.base;
   const auto path = std::filesystem::temp_directory_path() / "rendo-bench-readings.txt";
-  std::ofstream(path, std::ios::binary) << bare;
+  WriteReadingSet(path);
   return path;
 }
 
