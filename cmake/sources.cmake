@@ -6,6 +6,7 @@ set(RENDO_CORE_SOURCES
   text/ruby.cpp
   text/ruby_layout.cpp
   text/textbook_readings.cpp
+  text/counted_reading.cpp
   text/reading_guess.cpp
   text/reading_marks.cpp
   text/ascii_number.cpp

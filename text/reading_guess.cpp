@@ -1,5 +1,8 @@
 #include "text/reading_guess.h"
 
+#include <algorithm>
+
+#include "text/counted_reading.h"
 #include "text/cp932.h"
 #include "text/cp932_text.h"
 #include "text/ruby.h"
@@ -71,7 +74,9 @@ class Line {
     for (std::size_t w = 0; w + 1 < starts.size();) {
       std::size_t next = w + 1;
       std::u32string reading = Decoded(readings[w]);
-      if (const TextbookReading* textbook = Textbook(starts, w, next)) {
+      if (std::u32string counted = Counted(starts, w, next); !counted.empty()) {
+        reading = std::move(counted);
+      } else if (const TextbookReading* textbook = Textbook(starts, w, next)) {
         reading = Decoded(textbook->reading);
       }
       Place(starts[w], starts[next], reading, out);
@@ -97,6 +102,43 @@ class Line {
     const std::size_t begin = characters_[from].utf8;
     const std::size_t end = to < characters_.size() ? characters_[to].utf8 : utf8_.size();
     return std::string_view(utf8_).substr(begin, end - begin);
+  }
+
+  std::u32string Word(const std::vector<std::size_t>& starts, std::size_t w) const {
+    return Decoded(Utf8(starts[w], starts[w + 1]));
+  }
+
+  // A number from word w on, read with the counter of the next word or two after it, or
+  // alone when it was split into several words; next is then the word after it.
+  std::u32string Counted(const std::vector<std::size_t>& starts, std::size_t w,
+                         std::size_t& next) const {
+    std::u32string number;
+    std::size_t end = w;
+    for (; end + 1 < starts.size(); ++end) {
+      const std::u32string word = Word(starts, end);
+      const bool numerals = std::all_of(word.begin(), word.end(), IsNumeral);
+      if (!(numerals || (end == w && word == U"何"))) break;
+      number += word;
+      if (!numerals) {
+        ++end;
+        break;
+      }
+    }
+    if (end == w) return {};
+    const bool afterMonth = starts[w] > 0 && Decoded(Utf8(starts[w] - 1, starts[w])) == U"月";
+    for (std::size_t words = 2; words >= 1; --words) {
+      if (end + words >= starts.size()) continue;
+      std::u32string counter;
+      for (std::size_t k = end; k < end + words; ++k) counter += Word(starts, k);
+      std::u32string reading = CountedReading(number, counter, afterMonth);
+      if (!reading.empty()) {
+        next = end + words;
+        return reading;
+      }
+    }
+    std::u32string reading = end - w >= 2 ? NumberReading(number) : std::u32string();
+    if (!reading.empty()) next = end;
+    return reading;
   }
 
   // The textbook reading of the words from w on, if one ends on a word's end; next is then

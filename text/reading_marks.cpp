@@ -9,10 +9,15 @@ constexpr std::string_view kBar = "\x81\x62";    // ｜
 constexpr std::string_view kOpen = "\x81\x73";   // 《
 constexpr std::string_view kClose = "\x81\x74";  // 》
 
-bool KanjiBefore(std::string_view line, std::size_t at) {
-  return at >= 2 && cp932::CharSize(line, at - 2) == 2 &&
-         ruby::IsKanji(static_cast<unsigned char>(line[at - 2]),
-                       static_cast<unsigned char>(line[at - 1]));
+// Whether the character that ends right at byte at is a kanji. CP932 cannot be read
+// backwards (a trail byte can look like a lead byte), so the line is walked from from, a
+// character's start at or before at; from becomes that character's start.
+bool KanjiBefore(std::string_view line, std::size_t at, std::size_t& from) {
+  std::size_t before = at;
+  for (std::size_t i = from; i < at; i += cp932::CharSize(line, i)) before = i;
+  from = before == at ? from : before;
+  return at - before == 2 && ruby::IsKanji(static_cast<unsigned char>(line[before]),
+                                           static_cast<unsigned char>(line[before + 1]));
 }
 
 }  // namespace
@@ -20,8 +25,11 @@ bool KanjiBefore(std::string_view line, std::size_t at) {
 std::vector<ReadingMark> ReadingMarks(std::string_view line,
                                       const std::vector<GuessedReading>& readings) {
   std::vector<ReadingMark> marks;
+  std::size_t walked = 0;
   for (const GuessedReading& reading : readings) {
-    if (KanjiBefore(line, reading.begin)) marks.push_back({reading.begin, std::string(kBar)});
+    if (KanjiBefore(line, reading.begin, walked)) {
+      marks.push_back({reading.begin, std::string(kBar)});
+    }
     marks.push_back({reading.end, std::string(kOpen) + reading.reading + std::string(kClose)});
   }
   return marks;
