@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 class TableDictionary : public ReadingDictionary {
  public:
   explicit TableDictionary(std::map<std::string, std::string> lines) : lines_(std::move(lines)) {}
+  TableDictionary(std::initializer_list<std::pair<const std::string, std::string>> lines)
+      : lines_(lines) {}
   std::vector<DictionaryWord> Words(std::string_view utf8) const override {
     std::vector<DictionaryWord> words;
     const auto found = lines_.find(std::string(utf8));
