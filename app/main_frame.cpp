@@ -242,6 +242,7 @@ void CMainFrame::GuessReadings(bool guess) {
   }
   action->setChecked(dictionary != nullptr);
   form_->SetGuessedReadings(dictionary);
+  view_->SetGuessedReadings(dictionary);
   if (dictionary) ShowStatus(Tr(reading_words::kLegend));
 }
 

@@ -1,8 +1,12 @@
 // The worksheet of a 100-question set printed to PDF, against Qt drawing the same number of
-// texts into a PDF without the worksheet's layout.
+// texts into a PDF without the worksheet's layout; and a set of learner sentences printed
+// with the dictionary's readings, or with the same written in the file, against the same
+// worksheet without readings.
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <fstream>
 
@@ -32,19 +36,51 @@ void Floor(benchmark::State& state, int) {
   }
 }
 
-void Worksheet(benchmark::State& state, int) {
+// Prints the set in the folder's file to PDF, with the dictionary's readings when asked.
+void Worksheet(benchmark::State& state, const char* set, bool guessed) {
   CMainFrame frame;
-  frame.Documents().OpenDocumentFile((g_folder->path() + QStringLiteral("/set.txt")).toStdString());
+  frame.Documents().OpenDocumentFile((g_folder->path() + QLatin1String(set)).toStdString());
   frame.Printer().SetDialog([](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(PdfPath());
     return true;
   });
+  QAction* guess = frame.Action(ui_words::ID_VIEW_GUESSED_READINGS);
+  if (guess->isChecked() != guessed) guess->trigger();  // the last frame's setting is kept
+  if (guess->isChecked() != guessed) state.SkipWithError("no dictionary of readings");
   for (auto _ : state) frame.OnCommand(ui_words::ID_FILE_PRINT);
 }
 
+// A hundred questions of learner sentences, with the readings the fixture gives them or
+// without.
+void WriteSentences(const QString& path, bool readings) {
+  QFile fixture(QStringLiteral(RENDO_FIXTURES "/readings/textbook_sentences.txt"));
+  fixture.open(QIODevice::ReadOnly);
+  QString text = QString::fromUtf8(fixture.readAll());
+  if (!readings) text.remove(QRegularExpression(QStringLiteral("《[^》]*》|｜")));
+  const QStringList sentences = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QString set = QStringLiteral("<<## Top ##>>\nSentences\nset\n");
+  for (int i = 0; i < 100 && !sentences.isEmpty(); ++i) {
+    set += sentences[i % sentences.size()] + QStringLiteral(" __\n#$alpha#beta#gamma\n2\n");
+  }
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(set.toUtf8());
+}
+
 BENCHMARK_CAPTURE(Floor, pdf_100_questions, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Worksheet, pdf_100_questions, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Worksheet, pdf_100_questions, "/set.txt", false)->Unit(benchmark::kMillisecond);
+// The floor of the sentences is their worksheet without the dictionary's readings.
+BENCHMARK_CAPTURE(Worksheet, pdf_100_sentences, "/sentences.txt", false)
+    ->Name("Floor/pdf_100_sentences")
+    ->Unit(benchmark::kMillisecond);
+// The same readings written in the file, for what guessing them adds to printing them.
+BENCHMARK_CAPTURE(Worksheet, pdf_100_sentences, "/written.txt", false)
+    ->Name("Written/pdf_100_sentences")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Worksheet, pdf_100_sentences, "/sentences.txt", true)
+    ->Name("Guessed/pdf_100_sentences")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -58,5 +94,7 @@ int main(int argc, char** argv) {
   set << "<<## Top ##>>\nHundred\nset\n";
   for (int i = 1; i <= 100; ++i) set << "question text " << i << " __\n#$alpha#beta#gamma\n2\n";
   set.close();
+  WriteSentences(folder.path() + QStringLiteral("/sentences.txt"), false);
+  WriteSentences(folder.path() + QStringLiteral("/written.txt"), true);
   return RunWithRatios(argc, argv);
 }

@@ -28,7 +28,8 @@ struct RendoPrintEntries {
   int (*page_height)(RendoPrinter* printer);
   void (*start_page)(RendoPrinter* printer);
   void (*text_out)(RendoPrinter* printer, int x, int y, const char* text, size_t size);
-  void (*reading_out)(RendoPrinter* printer, int x, int y, const char* text, size_t size);
+  void (*reading_out)(RendoPrinter* printer, int x, int y, const char* text, size_t size,
+                      bool guessed);
   void (*end_page)(RendoPrinter* printer);
   bool (*end_doc)(RendoPrinter* printer);
   int (*text_width)(RendoPrinter* printer, const char* text, size_t size);

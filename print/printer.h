@@ -31,8 +31,9 @@ class Printer : public TextMeasure, public LineBreaks {
   virtual int PageHeight() = 0;
   virtual void StartPage() = 0;
   virtual void TextOut(int x, int y, const std::string& text) = 0;
-  // A reading, in the same face at half the size.
-  virtual void ReadingOut(int x, int y, const std::string& text) = 0;
+  // A reading, in the same face at half the size; a guessed one (the dictionary's, not the
+  // file's) lighter, since it can be wrong.
+  virtual void ReadingOut(int x, int y, const std::string& text, bool guessed) = 0;
   // Whether the job prints readings over their bases, or the bases alone.
   virtual bool PrintsReadings() const = 0;
   // The size the job prints at, in percent of the normal size.

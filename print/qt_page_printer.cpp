@@ -1,5 +1,6 @@
 #include "print/qt_page_printer.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <cmath>
 
@@ -10,6 +11,9 @@
 namespace {
 constexpr int kTwipsPerInch = 1440;
 constexpr int kFontHeightTwips = 240;
+// A mid grey: told apart from the file's black readings, and still legible when a
+// black-and-white printer screens it.
+constexpr QRgb kGuessedReading = qRgb(0x70, 0x70, 0x70);
 }  // namespace
 
 double QtPagePrinter::DevicePerTwip() const {
@@ -62,13 +66,14 @@ void QtPagePrinter::TextOut(int x, int y, const std::string& text) {
   painter_.drawText(baseline, FromCp932(Cp932(text)));
 }
 
-void QtPagePrinter::ReadingOut(int x, int y, const std::string& text) {
-  const QFont font = painter_.font();
-  QFont reading = font;
-  reading.setPixelSize(std::max(1, font.pixelSize() / 2));
+void QtPagePrinter::ReadingOut(int x, int y, const std::string& text, bool guessed) {
+  painter_.save();
+  QFont reading = painter_.font();
+  reading.setPixelSize(std::max(1, reading.pixelSize() / 2));
   painter_.setFont(reading);
+  if (guessed) painter_.setPen(QColor(kGuessedReading));
   TextOut(x, y, text);
-  painter_.setFont(font);
+  painter_.restore();
 }
 
 int QtPagePrinter::TextWidth(const std::string& text) {

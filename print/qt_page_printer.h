@@ -15,7 +15,7 @@ class QtPagePrinter : public Printer {
   int PageHeight() override;
   void StartPage() override;
   void TextOut(int x, int y, const std::string& text) override;
-  void ReadingOut(int x, int y, const std::string& text) override;
+  void ReadingOut(int x, int y, const std::string& text, bool guessed) override;
   bool PrintsReadings() const override { return readings_; }
   void SetPrintsReadings(bool readings) { readings_ = readings; }
   int ScalePercent() const override { return scalePercent_; }

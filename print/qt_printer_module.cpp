@@ -81,8 +81,8 @@ void ModulePrinter::StartPage() { Entries()->start_page(printer_); }
 void ModulePrinter::TextOut(int x, int y, const std::string& text) {
   Entries()->text_out(printer_, x, y, text.data(), text.size());
 }
-void ModulePrinter::ReadingOut(int x, int y, const std::string& text) {
-  Entries()->reading_out(printer_, x, y, text.data(), text.size());
+void ModulePrinter::ReadingOut(int x, int y, const std::string& text, bool guessed) {
+  Entries()->reading_out(printer_, x, y, text.data(), text.size(), guessed);
 }
 void ModulePrinter::EndPage() { Entries()->end_page(printer_); }
 bool ModulePrinter::EndDoc() { return Entries()->end_doc(printer_); }

@@ -33,7 +33,7 @@ class ModulePrinter : public Printer {
   int PageHeight() override;
   void StartPage() override;
   void TextOut(int x, int y, const std::string& text) override;
-  void ReadingOut(int x, int y, const std::string& text) override;
+  void ReadingOut(int x, int y, const std::string& text, bool guessed) override;
   bool PrintsReadings() const override { return readings_; }
   int ScalePercent() const override { return scalePercent_; }
   void EndPage() override;

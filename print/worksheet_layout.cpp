@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "text/cp932.h"
+#include "text/reading_guess.h"
+#include "text/reading_marks.h"
 #include "text/ruby.h"
 #include "text/ruby_layout.h"
 
@@ -55,8 +57,8 @@ class PageFiller {
     if (n > 1 && Below(n + count - 1, pitch, above)) NewPage(n);
   }
 
-  void Put(int x, int y, std::string_view text, bool reading = false) {
-    if (!text.empty()) pages_.back().push_back({x, y, std::string(text), reading});
+  void Put(int x, int y, std::string_view text, bool reading = false, bool guessed = false) {
+    if (!text.empty()) pages_.back().push_back({x, y, std::string(text), reading, guessed});
   }
 
  private:
@@ -75,10 +77,16 @@ class PageFiller {
   int above_ = 0;  // added on this page for the lines' readings
 };
 
+struct PrintedReading {
+  int x = 0;
+  std::string text;
+  bool guessed = false;
+};
+
 // The printed lines of one question: texts at their x, and readings at their x over them.
 struct PrintedLine {
   std::vector<std::pair<int, std::string>> texts;
-  std::vector<std::pair<int, std::string>> readings;
+  std::vector<PrintedReading> readings;
 };
 
 // The printing font's widths, the readings' at half the size.
@@ -103,14 +111,22 @@ struct LineSetting {
   const Geometry& at;
   int pageWidth;
   bool readings;
+  const ReadingDictionary* guesses;
 };
 
 // A line of text after prefix at x, its bases in place of the marks, and its readings over
 // their bases when they are printed, laid out so that none can be misread; a line that
 // would run past the printable width goes on below, where its text began, broken where
-// the language lets a line break.
+// the language lets a line break. The dictionary's readings go in as marks first, so that
+// they are laid out as the text's own.
 void AddTextLine(std::vector<PrintedLine>& lines, int x, std::string_view prefix,
                  std::string_view text, const LineSetting& setting) {
+  MarkedLine marked;
+  if (setting.readings && setting.guesses) {
+    marked = WithReadingMarks(text, GuessReadings(text, *setting.guesses));
+    text = marked.text;
+  }
+  std::size_t k = 0;  // the reading's place in the line, as marked.guessed counts them
   PrintedWidths widths(setting.measure);
   const int start = x + (prefix.empty() ? 0 : setting.measure.TextWidth(std::string(prefix)));
   const ruby::RubyLayout layout = ruby::LayOutRuby(text, widths, setting.breaks, setting.readings,
@@ -129,10 +145,12 @@ void AddTextLine(std::vector<PrintedLine>& lines, int x, std::string_view prefix
     if (line.texts.empty() && &laid == &layout.lines.front())
       line.texts.push_back({x, std::string(prefix)});
     for (const ruby::PlacedReading& reading : laid.readings) {
+      const bool guessed = k < marked.guessed.size() && marked.guessed[k];
+      ++k;
       for (const ruby::Piece& piece : reading.pieces) {
         line.readings.push_back(
             {start + Twips(piece.x),
-             std::string(reading.text.substr(piece.begin, piece.end - piece.begin))});
+             std::string(reading.text.substr(piece.begin, piece.end - piece.begin)), guessed});
       }
     }
   }
@@ -194,7 +212,9 @@ void PutQuestion(PageFiller& page, int& line, int p, int h, const std::vector<Pr
   for (const PrintedLine& printed : lines) {
     const int y = page.LineY(line, p, printed.readings.empty() ? 0 : readingHeight);
     for (const auto& [x, text] : printed.texts) page.Put(x, y, text);
-    for (const auto& [x, reading] : printed.readings) page.Put(x, y + readingHeight, reading, true);
+    for (const PrintedReading& reading : printed.readings) {
+      page.Put(reading.x, y + readingHeight, reading.text, true, reading.guessed);
+    }
     ++line;
   }
 }
@@ -207,7 +227,7 @@ std::vector<WorksheetPage> LayOutWorksheet(const CRendoDoc& doc, int h, Printabl
   const int p = -((6 * h) / 5);
   const int q = (p * 6) / 5;
   const Geometry at(style.scalePercent);
-  const LineSetting setting{measure, breaks, at, area.width, style.readings};
+  const LineSetting setting{measure, breaks, at, area.width, style.readings, style.guesses};
   std::vector<WorksheetPage> pages;
   std::vector<std::string> answers(static_cast<std::size_t>(doc.m_nCount) + 1);
 

@@ -29,13 +29,20 @@ const Module kModules[] = {
     {"chart", "rendo-chart.so", "グラフモジュール"},
 };
 
+// Another version as long as the program's, so that the module's layout stays as it is.
+std::string AnotherVersion() {
+  std::string version = RENDO_VERSION;
+  for (char& c : version) c = c == '.' ? c : '9';
+  return version;
+}
+
 // A module of another version: its version entry point's text patched in a copy.
 std::string OfAnotherVersion(std::string module) {
   const std::string version = std::string(1, '\0') + RENDO_VERSION + '\0';
   const std::size_t at = module.find(version);
   EXPECT_NE(at, std::string::npos);
   EXPECT_EQ(module.find(version, at + 1), std::string::npos) << "the version is not one text";
-  if (at != std::string::npos) module.replace(at + 1, version.size() - 2, "9.9");
+  if (at != std::string::npos) module.replace(at + 1, version.size() - 2, AnotherVersion());
   return module;
 }
 
@@ -94,8 +101,9 @@ TEST_F(ModuleLoaderTest, EachModuleIsLoadedOrRefusedWithTheFileAndTheReason) {
         {good.substr(0, 10240), QString::fromUtf8("ファイルが途中で切れています")},
         {good.substr(0, 20000), QString::fromUtf8("ファイルが途中で切れています")},
         {"#!/bin/sh\n", QString::fromUtf8("共有ライブラリではありません")},
-        {OfAnotherVersion(good), QString::fromUtf8("版 9.9 は、このプログラムの版 %1 と違います")
-                                     .arg(QStringLiteral(RENDO_VERSION))},
+        {OfAnotherVersion(good),
+         QString::fromUtf8("版 %1 は、このプログラムの版 %2 と違います")
+             .arg(QString::fromStdString(AnotherVersion()), QStringLiteral(RENDO_VERSION))},
         {foreign, QString::fromUtf8("%1の入口がありません").arg(QString::fromUtf8(module.words))},
         // Another of the program's modules in its place.
         {ReadFile(Build() / (module.kind == kModules[0].kind ? kModules[1] : kModules[0]).file),
@@ -104,7 +112,8 @@ TEST_F(ModuleLoaderTest, EachModuleIsLoadedOrRefusedWithTheFileAndTheReason) {
     for (const auto& c : cases) {
       if (c.bytes.empty()) continue;  // no foreign library on this machine
       WriteFile(Beside(module), c.bytes);
-      EXPECT_EQ(Probe(module), Refusal(module, Beside(module), c.reason)) << c.bytes.size() << " bytes";
+      EXPECT_EQ(Probe(module), Refusal(module, Beside(module), c.reason))
+          << c.bytes.size() << " bytes";
     }
 
     // Missing: named where the package installs it.

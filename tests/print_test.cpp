@@ -9,9 +9,12 @@
 #include <cstring>
 #include <set>
 
+#include "media/reading_module.h"
+#include "pdf_page_image.h"
 #include "pdf_words.h"
 #include "res/ui_words.h"
 #include "small_disk.h"
+#include "table_dictionary.h"
 #include "text/qt_cp932.h"
 #include "ui_test_support.h"
 
@@ -123,6 +126,89 @@ TEST_F(PrintTest, AtTheWindowsZoom) {
   const std::vector<Word> again = Print(Path("again.pdf"));
   ASSERT_EQ(again.size(), normal.size());
   EXPECT_NEAR(again.back().x, normal.back().x, 0.01);
+}
+
+// The darkest grey of a word's box on its page: 0 for black ink.
+int DarkestGrey(const QImage& page, const Word& word) {
+  constexpr double kPixelsPerPoint = 300 / 72.0;
+  const QRect box = QRectF(QPointF(word.x, word.y), QPointF(word.right, word.bottom))
+                        .adjusted(-1, -1, 1, 1)
+                        .toAlignedRect();
+  int darkest = 255;
+  for (int y = static_cast<int>(box.top() * kPixelsPerPoint);
+       y <= static_cast<int>(box.bottom() * kPixelsPerPoint); ++y) {
+    for (int x = static_cast<int>(box.left() * kPixelsPerPoint);
+         x <= static_cast<int>(box.right() * kPixelsPerPoint); ++x) {
+      darkest = std::min(darkest, qGray(page.pixel(x, y)));
+    }
+  }
+  return darkest;
+}
+
+// 東京《とうと》へ行く __: the file reads 東京 its own way; 行 has no reading.
+const std::string kGoSet =
+    "<<## Top ##>>\nT\nset\n\x93\x8c\x8b\x9e\x81\x73\x82\xc6\x82\xa4\x82\xc6\x81\x74\x82\xd6"
+    "\x8d\x73\x82\xad __\n#a#b\n1\n";
+
+// With the dictionary's readings, 行 gets its reading, printed over it in grey; everything
+// else is printed as without them, the file's own reading in black.
+TEST_F(PrintTest, TheDictionarysReadingsArePrintedInGreyOverTheirBases) {
+  const TableDictionary dictionary({{"東京へ行く __", "東京|トウキョウ へ|ヘ 行く|イク"}});
+  ASSERT_TRUE(Start({Write("set.txt", kGoSet)}));
+  const std::vector<Word> without = Print(Path("without.pdf"));
+  Frame()->View().SetGuessedReadings(&dictionary);
+  const std::vector<Word> with = Print(Path("with.pdf"));
+  Frame()->View().SetGuessedReadings(nullptr);
+  const std::vector<Word> again = Print(Path("again.pdf"));
+
+  const Word* guessed = Find(with, QString::fromUtf8("い"), 1);
+  const Word* own = Find(with, QString::fromUtf8("とうと"), 1);
+  const Word* base = Find(with, QString::fromUtf8("東京へ行く"), 1);
+  ASSERT_NE(guessed, nullptr);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(base, nullptr);
+  // over 行, the fourth of the base's five characters, in the half line above it
+  const double character = (base->right - base->x) / 5;
+  EXPECT_GT(guessed->x, base->x + 3 * character - 1);
+  EXPECT_LT(guessed->right, base->x + 4 * character + 1);
+  EXPECT_LT(guessed->bottom, base->y + 1);
+  EXPECT_GT(guessed->y, base->y - character);
+  EXPECT_NEAR(guessed->y, own->y, 0.5);
+
+  std::vector<Word> rest;
+  for (const Word& word : with) {
+    if (&word != guessed) rest.push_back(word);
+  }
+  ASSERT_EQ(rest.size(), without.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    EXPECT_EQ(rest[i].text, without[i].text);
+    EXPECT_NEAR(rest[i].x, without[i].x, 0.01) << rest[i].text.toStdString();
+    EXPECT_NEAR(rest[i].y, without[i].y, 0.01) << rest[i].text.toStdString();
+  }
+  ASSERT_EQ(again.size(), without.size()) << "off again, none";
+
+  const QImage page = PdfPageImage(Path("with.pdf"), 1, 300);
+  ASSERT_FALSE(page.isNull()) << "pdftoppm";
+  EXPECT_LT(DarkestGrey(page, *own), 0x30) << "the file's reading in black";
+  EXPECT_LT(DarkestGrey(page, *base), 0x30) << "its base in black";
+  EXPECT_NEAR(DarkestGrey(page, *guessed), 0x70, 0x18) << "the dictionary's in a mid grey";
+}
+
+// View > 読みを自動で付ける reaches the worksheet: the dictionary's reading of 行 is printed
+// while it is on, and not once it is off.
+TEST_F(PrintTest, TheOptionPrintsTheDictionarysReadings) {
+  if (CheckReadings(kSystemReadingDictionary).refusal != OpenedReadings::Refusal::kNone) {
+    GTEST_SKIP() << "no dictionary of readings";
+  }
+  ASSERT_TRUE(Start({Write("set.txt", kGoSet)}));
+  QAction* guess = Frame()->Action(ui_words::ID_VIEW_GUESSED_READINGS);
+  const QString reading = QString::fromUtf8("い");
+  EXPECT_EQ(Find(Print(Path("before.pdf")), reading), nullptr);
+  guess->trigger();
+  ASSERT_TRUE(guess->isChecked());
+  EXPECT_NE(Find(Print(Path("on.pdf")), reading, 1), nullptr);
+  guess->trigger();
+  EXPECT_EQ(Find(Print(Path("off.pdf")), reading), nullptr);
 }
 
 // A PDF that cannot be written says so and names itself; nothing is left behind.

@@ -4,39 +4,12 @@
 
 #include <map>
 
+#include "table_dictionary.h"
 #include "text/cp932_text.h"
 #include "text/reading_guess.h"
 #include "text/reading_marks.h"
 
 namespace {
-
-// Words of a line as given: "食べ|タベ ます|マス" splits the line into 食べ and ます.
-class TableDictionary : public ReadingDictionary {
- public:
-  explicit TableDictionary(std::map<std::string, std::string> lines) : lines_(std::move(lines)) {}
-  std::vector<DictionaryWord> Words(std::string_view utf8) const override {
-    std::vector<DictionaryWord> words;
-    const auto found = lines_.find(std::string(utf8));
-    if (found == lines_.end()) return words;
-    std::string_view entry = found->second;
-    std::size_t at = 0;
-    while (!entry.empty()) {
-      const std::size_t space = entry.find(' ');
-      const std::string_view word = entry.substr(0, space);
-      const std::size_t bar = word.find('|');
-      const std::string_view surface = word.substr(0, bar);
-      at = utf8.find(surface, at);
-      words.push_back({at, at + surface.size(),
-                       bar == std::string_view::npos ? "" : std::string(word.substr(bar + 1))});
-      at += surface.size();
-      entry.remove_prefix(space == std::string_view::npos ? entry.size() : space + 1);
-    }
-    return words;
-  }
-
- private:
-  std::map<std::string, std::string> lines_;
-};
 
 std::string Cp932Of(std::string_view utf8) {
   std::u16string units;

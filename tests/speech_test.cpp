@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "res/command_ids.h"
+#include "table_dictionary.h"
 #include "text/cp932_text.h"
 #include "view/drill_state.h"
 #include "view_test_support.h"
@@ -116,6 +117,29 @@ TEST_F(SpeechTest, FilledBlanksAreSaidAsWhatFillsThem) {
   Press(world.form, *view, Bytes(u"大阪"));
   view->OnCommand(ID_VIEW_SPEAK_QUESTION);
   EXPECT_EQ(speaker.said.back(), Bytes(u"とうきょうは 大阪 です。"));
+}
+
+// With the dictionary's readings on, the question and the choices are said with them where
+// the file gives none; the file's own reading wins, and the drill's text stays the file's.
+TEST_F(SpeechTest, TheDictionarysReadingsAreSaidWhereTheFileGivesNone) {
+  const TableDictionary dictionary({{"東京は __ です。", "東京|トウト は|ハ です|デス"},
+                                    {"東京", "東京|トウキョウ"},
+                                    {"大阪", "大阪|オオサカ"},
+                                    {"二 __", "二|ニ"}});
+  view->SetGuessedReadings(&dictionary);
+  view->OnCommand(ID_VIEW_SPEAK_QUESTION);
+  EXPECT_EQ(speaker.said.back(), Bytes(u"とうきょうは、空欄、 です。"));
+  view->OnCommand(ID_VIEW_SPEAK_CHOICES);
+  EXPECT_EQ(speaker.said.back(), Bytes(u"1、とうきょう。2、おおさか。"));
+  Press(world.form, *view, Bytes(u"東京"));
+  view->OnCommand(IDC_NEXT);
+  view->OnCommand(ID_VIEW_SPEAK_QUESTION);
+  EXPECT_EQ(speaker.said.back(), Bytes(u"に、空欄、"));
+  EXPECT_EQ(world.form.GetText(IDC_QUESTION_TEXT).find(Bytes(u"に")), std::string::npos);
+  view->SetGuessedReadings(nullptr);
+  view->OnCommand(ID_VIEW_SPEAK_CHOICES);
+  view->OnCommand(ID_VIEW_SPEAK_QUESTION);
+  EXPECT_EQ(speaker.said.back(), Bytes(u"二、空欄、"));
 }
 
 TEST_F(SpeechTest, WithTheOptionEachQuestionAndEachVerdictIsSaid) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "table_dictionary.h"
 #include "text/cp932_text.h"
 #include "view/spoken_text.h"
 
@@ -44,10 +45,47 @@ TEST(SpokenTextTest, AReadingOverAnUnfilledBlankIsNotSaid) {
   }
 }
 
+// What the dictionary says of each line, without the readings the file gives.
+const TableDictionary kDictionary({
+    {"東京へ行く __", "東京|トウキョウ へ|ヘ 行く|イク"},
+    {"私は学生", "私|ワタシ は|ハ 学生|ガクセイ"},
+    {"日本へ", "日本|ニッポン へ|ヘ"},
+    {" [[大阪]]です", "大阪|オオサカ です|デス"},
+    {"は __東京", "は|ハ 東京|トウキョウ"},
+    {"東京", "東京|トウキョウ"},
+    {"大阪", "大阪|ダイハン"},
+});
+
+// With the dictionary's readings the engine is given them where the file gives none, line
+// by line, as the form shows them; the file's own win, and a blank gets none.
+TEST(SpokenTextTest, TheDictionarysReadingsWhereTheFileGivesNone) {
+  const struct {
+    std::u16string_view text, said, saidWithGuesses;
+  } cases[] = {
+      {u"東京《とうと》へ行く __", u"とうとへ行く、空欄、", u"とうとへいく、空欄、"},
+      {u"私は学生\r\n日本へ", u"私は学生、日本へ", u"わたしはがくせい、にほんへ"},
+      // the file's reading over a blank holding a wrong choice: neither is said
+      {u"｜ [[大阪]]《とうきょう》です", u"大阪です", u"大阪です"},
+      // the blank is passed over, the kanji after it read
+      {u"は __東京", u"は、空欄、東京", u"は、空欄、とうきょう"},
+      // a line the dictionary has no words for is said as it stands
+      {u"未知の行", u"未知の行", u"未知の行"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = Bytes(c.text);
+    EXPECT_EQ(SpokenQuestion(text), Bytes(c.said)) << cp932::ToUtf8(Cp932(text));
+    EXPECT_EQ(SpokenQuestion(text, &kDictionary), Bytes(c.saidWithGuesses))
+        << cp932::ToUtf8(Cp932(text));
+  }
+}
+
 TEST(SpokenTextTest, ChoicesInOrderAfterTheirNumbers) {
   EXPECT_EQ(SpokenChoices({Bytes(u"東京《とうきょう》"), Bytes(u"大阪"), "pen"}),
             Bytes(u"1、とうきょう。2、大阪。3、pen。"));
   EXPECT_EQ(SpokenChoices({}), "");
+  // with the dictionary's readings where the file gives none
+  EXPECT_EQ(SpokenChoices({Bytes(u"東京"), Bytes(u"大阪《おおさか》"), "pen"}, &kDictionary),
+            Bytes(u"1、とうきょう。2、おおさか。3、pen。"));
 }
 
 }  // namespace

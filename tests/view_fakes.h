@@ -151,8 +151,8 @@ class FakePrinter : public Printer {
   void TextOut(int x, int y, const std::string& text) override {
     pages.back().push_back({x, y, text});
   }
-  void ReadingOut(int x, int y, const std::string& text) override {
-    pages.back().push_back({x, y, "reading " + text});
+  void ReadingOut(int x, int y, const std::string& text, bool guessed) override {
+    pages.back().push_back({x, y, (guessed ? "guessed " : "reading ") + text});
   }
   bool PrintsReadings() const override { return readings; }
   int ScalePercent() const override { return scalePercent; }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "fake_line_breaks.h"
 #include "print/worksheet_layout.h"
 #include "res/command_ids.h"
+#include "table_dictionary.h"
+#include "text/cp932_text.h"
 #include "view/drill_state.h"
 #include "view_test_support.h"
 
@@ -232,6 +235,45 @@ TEST_F(WorksheetTest, ReadingsStandOverTheirBases) {
   EXPECT_EQ(bare[0][2], (Placement{840, -1152, "b"}));
 }
 
+// The dictionary's readings over the kanji that the text gives none are laid out exactly as
+// the same readings written in the file, wrapped lines and all, and only they are marked
+// guessed: the file's own stay as they are, and the title and the choices get none.
+// Without readings printed the dictionary changes nothing.
+TEST_F(WorksheetTest, GuessedReadingsAreLaidOutAsTheFilesOwn) {
+  const auto sjis = [](std::u16string_view text) { return cp932::FromUtf16(text); };
+  const TableDictionary dictionary({{"東京へ行く __", "東京|トウキョウ へ|ヘ 行く|イク"},
+                                    {"友達と力", "友達|トモダチ と|ト 力|チカラ"},
+                                    {"日本", "日本|ニッポン"},
+                                    {"大阪", "大阪|オオサカ"}});
+  const std::u16string_view title = u"<<## Top ##>>\n日本\nset\n", choices = u"#大阪#x\n1\n";
+  const std::string guessed =
+      sjis(title) + sjis(u"東京《とうと》へ行く __\n友達《ともだち》と力\n") + sjis(choices);
+  const std::string written = sjis(title) + sjis(u"東京《とうと》へ行《い》く __\n") +
+                              sjis(u"友達《ともだち》と力《ちから》\n") + sjis(choices);
+  const auto layOut = [&](const std::string& set, WorksheetStyle style) {
+    file = set;
+    Archive archive = Archive::ForLoading(file);
+    doc.Serialize(archive);
+    return LayOutWorksheet(doc, 240, {1700, 1 << 30}, measure, breaks, style);
+  };
+  std::vector<WorksheetPage> expected = layOut(written, {});
+  int marked = 0;
+  for (Placement& placement : expected[0]) {
+    if (placement.reading && (placement.text == sjis(u"い") || placement.text == sjis(u"ちから"))) {
+      placement.guessed = true;
+      ++marked;
+    }
+  }
+  ASSERT_EQ(marked, 2);
+  std::set<int> rows;
+  for (const Placement& placement : expected[0]) {
+    if (!placement.reading) rows.insert(placement.y);
+  }
+  ASSERT_EQ(rows.size(), 7u) << "the title, each text line wrapped in two, two of choices";
+  EXPECT_EQ(layOut(guessed, {true, 100, &dictionary}), expected);
+  EXPECT_EQ(layOut(guessed, {false, 100, &dictionary}), layOut(guessed, {false}));
+}
+
 // Large print: every place, gap and pitch grows with the font, so that a page without
 // edges is the normal page at that size, wraps and all.
 TEST_F(WorksheetTest, LargePrintIsTheSamePagesAtThatSize) {
@@ -359,6 +401,31 @@ TEST_F(PrintCommandTest, TheJobIsLaidOutAtThePrintersSize) {
   EXPECT_EQ(page[2].x, 960 + 400);
   EXPECT_EQ(page[2].text, "efghij __");
   EXPECT_EQ(world.printer.breaks.asked, std::vector<std::string>{"abcdefghij __"});
+}
+
+// The view prints with the dictionary it was given, its readings as guessed ones, and only
+// when the job prints readings.
+TEST_F(PrintCommandTest, TheDictionarysReadingsArePrintedAsGuessed) {
+  const std::string go = cp932::FromUtf16(u"行く __"), i = cp932::FromUtf16(u"い");
+  const TableDictionary dictionary({{"行く __", "行く|イク"}});
+  OpenSet(doc, view, SetFile(go + "\n#$x#y\n1\n"));
+  const auto readings = [&] {
+    view.OnCommand(command_ids::ID_FILE_PRINT);
+    std::vector<std::string> printed;
+    for (const FakePrinter::Text& text : world.printer.pages.at(0)) {
+      if (text.text.starts_with("reading ") || text.text.starts_with("guessed ")) {
+        printed.push_back(text.text);
+      }
+    }
+    return printed;
+  };
+  view.SetGuessedReadings(&dictionary);
+  EXPECT_EQ(readings(), std::vector<std::string>{"guessed " + i});
+  world.printer.readings = false;
+  EXPECT_EQ(readings(), std::vector<std::string>{});
+  world.printer.readings = true;
+  view.SetGuessedReadings(nullptr);
+  EXPECT_EQ(readings(), std::vector<std::string>{});
 }
 
 TEST_F(PrintCommandTest, PrintingLeavesTheDrillAsItWas) {

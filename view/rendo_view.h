@@ -18,6 +18,7 @@
 #include "view/random_source.h"
 
 class Printer;
+class ReadingDictionary;
 
 // What the view reaches the outside through.
 struct ViewServices {
@@ -80,6 +81,10 @@ class CRendoView {
   // Each new question said when it is shown, and the verdict after each choice.
   void SetSpeaksOnShow(bool speaks) { m_bSpeaksOnShow = speaks; }
 
+  // Readings from the dictionary where the text gives none, printed and spoken as the form
+  // shows them; none with null.
+  void SetGuessedReadings(const ReadingDictionary* dictionary) { m_guesses = dictionary; }
+
   // Picture last read (its buffers), sound device state
   std::optional<std::vector<std::uint8_t>> m_pPictureBits;
   std::optional<std::vector<std::uint8_t>> m_pPictureInfo;
@@ -111,6 +116,7 @@ class CRendoView {
   Spoken m_spoken = Spoken::kNothing;
   bool m_bSpeechSounding = false;  // the sound device holds the speech
   bool m_bSpeaksOnShow = false;
+  const ReadingDictionary* m_guesses = nullptr;
 
   CRendoDoc& m_document;
   ViewServices m_services;

@@ -3,7 +3,7 @@
 #include "view/spoken_text.h"
 
 void CRendoView::OnSpeakQuestion() {
-  Speak(Spoken::kQuestion, SpokenQuestion(m_form.GetText(IDC_QUESTION_TEXT)));
+  Speak(Spoken::kQuestion, SpokenQuestion(m_form.GetText(IDC_QUESTION_TEXT), m_guesses));
 }
 
 // The choices on the buttons that are shown, in the buttons' order.
@@ -14,7 +14,7 @@ void CRendoView::OnSpeakChoices() {
     if (!m_form.IsVisible(ChoiceButtonId(k)) || caption.empty()) break;
     captions.push_back(caption);
   }
-  Speak(Spoken::kChoices, SpokenChoices(captions));
+  Speak(Spoken::kChoices, SpokenChoices(captions, m_guesses));
 }
 
 void CRendoView::Speak(Spoken part, const std::string& text) {

@@ -2,6 +2,8 @@
 
 #include "res/spoken_words.h"
 #include "text/cp932.h"
+#include "text/reading_guess.h"
+#include "text/reading_marks.h"
 #include "text/ruby.h"
 
 namespace {
@@ -16,6 +18,12 @@ constexpr std::string_view kReadingClose = "\x81\x74";  // 》
 bool HoldsBlank(std::string_view text) {
   return cp932::Find(text, kBlankStart) != cp932::npos ||
          cp932::Find(text, kWrongOpen) != cp932::npos;
+}
+
+// The text with the dictionary's readings marked where it gives none; a blank gets none.
+std::string WithGuesses(std::string_view text, const ReadingDictionary* guesses) {
+  if (guesses == nullptr) return std::string(text);
+  return WithReadingMarks(text, GuessReadings(text, *guesses)).text;
 }
 
 // A reading over a blank is the answer's reading: saying it would give the answer away, so
@@ -43,8 +51,8 @@ bool EndsWithPause(std::string_view said) {
 
 }  // namespace
 
-std::string SpokenQuestion(std::string_view text) {
-  const std::string withReadings = WithReadings(text);
+std::string SpokenQuestion(std::string_view text, const ReadingDictionary* guesses) {
+  const std::string withReadings = WithReadings(WithGuesses(text, guesses));
   const std::string_view source = withReadings;
   std::string said;
   std::size_t i = 0;
@@ -73,11 +81,12 @@ std::string SpokenQuestion(std::string_view text) {
   return said;
 }
 
-std::string SpokenChoices(const std::vector<std::string>& captions) {
+std::string SpokenChoices(const std::vector<std::string>& captions,
+                          const ReadingDictionary* guesses) {
   std::string said;
   for (std::size_t k = 0; k < captions.size(); ++k) {
-    said += std::to_string(k + 1) + spoken_words::kPause + WithReadings(captions[k]) +
-            spoken_words::kChoiceEnd;
+    said += std::to_string(k + 1) + spoken_words::kPause +
+            WithReadings(WithGuesses(captions[k], guesses)) + spoken_words::kChoiceEnd;
   }
   return said;
 }

@@ -6,7 +6,7 @@ void CRendoView::OnFilePrint() {
   if (!IsSetLoaded()) return;
   Printer& printer = m_services.printer;
   if (!printer.ShowPrintDialog()) return;
-  if (PrintWorksheet(m_document, printer) < 0) {
+  if (PrintWorksheet(m_document, printer, m_guesses) < 0) {
     m_services.messageBox.Show(printer.FailureText());
   }
 }
