@@ -1,5 +1,7 @@
 #include "app/rate_chart.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QStringList>
 #include <cmath>
@@ -19,6 +21,12 @@ const LoadedModule& Module() {
   return module;
 }
 
+// The module's chart view is a chart to a screen reader, not a blank filler.
+QAccessibleInterface* ChartFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QChartView")) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+}
+
 }  // namespace
 
 QString RateFigures(const std::vector<DayRate>& rates) {
@@ -34,6 +42,8 @@ QString RateFigures(const std::vector<DayRate>& rates) {
 
 QWidget* MakeRateChart(const std::vector<DayRate>& rates, const QString& title, QWidget* parent) {
   if (const auto* entries = EntriesOf<RendoChartEntries>(Module())) {
+    static const bool installed = (QAccessible::installFactory(ChartFactory), true);
+    Q_UNUSED(installed);
     std::vector<RendoDayRate> points;
     points.reserve(rates.size());
     for (const DayRate& rate : rates) points.push_back({rate.day, rate.answers, rate.firstTry});

@@ -152,6 +152,7 @@ TEST_F(ResultsWindowTest, EachRowReadsInWords) {
 
 // The chart is named by its title and described by the figures it draws.
 TEST_F(ResultsWindowTest, TheChartReadsItsFigures) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window->Chart())->role(), QAccessible::Chart);
   EXPECT_EQ(Said(window->Chart()), Tr(kRateChartTitle));
   EXPECT_EQ(Said(window->Chart(), QAccessible::Description), Utf8("12月28日 75%、12月30日 100%"));
 }

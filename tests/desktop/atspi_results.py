@@ -24,6 +24,7 @@ if shutil.which("xdotool") is None:
     sys.exit(77)
 
 program = sys.argv[1]
+shots = os.environ.get("RENDO_SCREENSHOTS")  # where to keep the screens looked at
 # Both questions are missed once, each then answered right when it comes back.
 SET = ("<<## Top ##>>\nT\nset\nこれは __ です。\n#$ペン#本\n1\n"
        "東京《とうきょう》 __\n#$x#y\n2\n").encode("cp932")
@@ -149,7 +150,7 @@ def walk(locale):
             ("Right", ("table cell", "これは 空欄 です。"), None),
             ("Down", ("table cell", "東京（とうきょう） 空欄"),
              ["2", "東京（とうきょう） 空欄", "不正解", "x"]),
-            ("Tab", ("", "この問題集の初回正答率 (過去 30 日)"), None),
+            ("Tab", ("chart", "この問題集の初回正答率 (過去 30 日)"), None),
             ("Tab", ("push button", "間違えた問題をもう一度"), None),
             ("Tab", ("push button", "閉じる"), None),
         )
@@ -170,18 +171,19 @@ def walk(locale):
                 figures = f"{today.month}月{today.day}日 50%"
                 expect(description == figures,
                        f"{said} the chart says its figures {figures!r}: {description!r}")
+            if name == "Right" and shots:
+                with open(os.path.join(shots, f"results-{locale}.xwd"), "wb") as out:
+                    out.write(subprocess.run(["xwd", "-root", "-silent"], capture_output=True,
+                                             check=True).stdout)
             if name == "Right":
                 # Return on the table presses no button: the window stays, the focus too.
                 key("Return")
                 yield 700
                 expect(results_dialog() is not None and len(focused) == before + 1,
                        f"{said} Return on the table leaves 結果 open and the focus where it is")
-        before = len(focused)
         key("Return")  # on 閉じる
         expect((yield from until(lambda: results_dialog() is None, 5)),
                f"{said} Return on 閉じる closes 結果")
-        yield 500
-        print(f"{said} Return: 結果 closes, then {heard(before)}")
         expect(app.poll() is None, f"{said} the program runs on")
     finally:
         app.terminate()
