@@ -59,9 +59,10 @@ QTableWidget* MakeTable(std::vector<RoundAnswer> round, QWidget* parent) {
   table->setTabKeyNavigation(false);
   for (int row = 0; row < static_cast<int>(round.size()); ++row) {
     const RoundAnswer& answer = round[row];
-    QStringList wrong;
-    for (const std::string& caption : answer.wrongChoices)
+    QStringList wrong;  // as the choice buttons showed them
+    for (const std::string& caption : answer.wrongChoices) {
       wrong << FromBytes(ruby::BaseText(caption));
+    }
     table->setItem(row, 0, Cell(QString::number(answer.question)));
     table->setItem(row, 1, QuestionCell(answer.text));
     table->setItem(row, 2,
