@@ -123,6 +123,12 @@ TEST_F(ResultsWindowTest, ReturnPressesOnlyTheFocusedButton) {
   EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(ResultsWindowTest, EscapeClosesFromTheTable) {
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
 // Each cell reads in words; the question reads as the drill's question text does.
 TEST_F(ResultsWindowTest, EachRowReadsInWords) {
   QTableWidget* table = window->Table();
