@@ -144,33 +144,34 @@ def walk(locale):
                f"{said} 結果 opens on its table: {heard(start)}")
 
         today = datetime.date.today()
+        # Each key, the focus it must move to (role, name, description where one is said),
+        # and for a cell the start of its row.
         steps = (
-            ("Down", ("table cell", "1"),
-             ["1", "これは 空欄 です。", "不正解", "本"]),
-            ("Right", ("table cell", "これは 空欄 です。"), None),
-            ("Down", ("table cell", "東京（とうきょう） 空欄"),
+            ("Down", "table cell", "1", None, ["1", "これは 空欄 です。", "不正解", "本"]),
+            ("Right", "table cell", "これは 空欄 です。", None, None),
+            ("Down", "table cell", "東京（とうきょう） 空欄", None,
              ["2", "東京（とうきょう） 空欄", "不正解", "x"]),
-            ("Tab", ("chart", "この問題集の初回正答率 (過去 30 日)"), None),
-            ("Tab", ("push button", "間違えた問題をもう一度"), None),
-            ("Tab", ("push button", "閉じる"), None),
+            ("Tab", "chart", "この問題集の初回正答率 (過去 30 日)",
+             f"{today.month}月{today.day}日 50%", None),
+            ("Tab", "push button", "間違えた問題をもう一度", None, None),
+            ("Tab", "push button", "閉じる", None, None),
         )
-        for name, (role, heard_name), row in steps:
+        for name, role, heard_name, description, row in steps:
             before = len(focused)
             key(name)
             yield from until(lambda: len(focused) > before and focused[-1][1] == heard_name, 5)
             print(f"{said} {name}: {heard(before)}")
             if not expect(len(focused) > before, f"{said} {name} moves the focus"):
                 continue
-            got_role, got_name, description, got_row = focused[-1]
-            expect(got_name == heard_name and (not role or got_role == role),
+            got_role, got_name, got_description, got_row = focused[-1]
+            expect((got_role, got_name) == (role, heard_name),
                    f"{said} {name} says {heard_name!r} ({role}), not {got_name!r} ({got_role})")
+            if description is not None:
+                expect(got_description == description,
+                       f"{said} {name} says {description!r}, not {got_description!r}")
             if row is not None:
                 expect(got_row is not None and got_row[:4] == row and got_row[4].endswith(" 秒"),
                        f"{said} {name} reads the row {row}: {got_row}")
-            if heard_name.startswith("この問題集"):
-                figures = f"{today.month}月{today.day}日 50%"
-                expect(description == figures,
-                       f"{said} the chart says its figures {figures!r}: {description!r}")
             if name == "Right" and shots:
                 with open(os.path.join(shots, f"results-{locale}.xwd"), "wb") as out:
                     out.write(subprocess.run(["xwd", "-root", "-silent"], capture_output=True,
