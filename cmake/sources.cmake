@@ -31,6 +31,7 @@ set(RENDO_CORE_SOURCES
   view/question_presentation.cpp
   view/answer_entry.cpp
   view/spoken_text.cpp
+  view/screen_reader_question.cpp
   view/speech.cpp
   media/speech_engine.cpp
   media/speech_cache.cpp

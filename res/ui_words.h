@@ -258,10 +258,17 @@ inline constexpr char kResultsColumns[] =
     QT_TRANSLATE_NOOP("rendo", "番号|問題|初回|間違えた選択肢|時間");
 inline constexpr char kFirstTryRight[] = "○";
 inline constexpr char kFirstTryWrong[] = "×";
+// The marks above as a screen reader says them.
+inline constexpr char kFirstTryRightSaid[] = QT_TRANSLATE_NOOP("rendo", "正解");
+inline constexpr char kFirstTryWrongSaid[] = QT_TRANSLATE_NOOP("rendo", "不正解");
+inline constexpr char kResultsTableName[] = QT_TRANSLATE_NOOP("rendo", "問題ごとの結果");
 inline constexpr char kSeconds[] = QT_TRANSLATE_NOOP("rendo", "%1 秒");
 inline constexpr char kChoiceSeparator[] = QT_TRANSLATE_NOOP("rendo", "、");
 inline constexpr char kRateChartTitle[] =
     QT_TRANSLATE_NOOP("rendo", "この問題集の初回正答率 (過去 30 日)");
+// The chart's figures as a screen reader reads them: %1 month, %2 day, %3 percent.
+inline constexpr char kRateOfDay[] = QT_TRANSLATE_NOOP("rendo", "%1月%2日 %3%");
+inline constexpr char kNoRates[] = QT_TRANSLATE_NOOP("rendo", "記録がありません");
 inline constexpr char kForgetQuestion[] =
     QT_TRANSLATE_NOOP("rendo", "学習記録を消去します。消去した記録は元に戻せません。");
 inline constexpr char kForgetSet[] = QT_TRANSLATE_NOOP("rendo", "この問題集の記録を消去");

@@ -809,5 +809,25 @@ Readings from the Dictionary</translation>
         <source>%1 は、辞書では「%2」と読みます</source>
         <translation>%1: the dictionary reads it %2</translation>
     </message>
+    <message>
+        <source>正解</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>不正解</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>問題ごとの結果</source>
+        <translation>Results by question</translation>
+    </message>
+    <message>
+        <source>%1月%2日 %3%</source>
+        <translation>%1/%2 %3%</translation>
+    </message>
+    <message>
+        <source>記録がありません</source>
+        <translation>No answers recorded</translation>
+    </message>
 </context>
 </TS>
