@@ -93,6 +93,7 @@ set(RENDO_UI_SOURCES
   view/qt_choice_keys.cpp
   view/qt_choice_button.cpp
   view/qt_ruby_text_edit.cpp
+  view/qt_spoken_marks.cpp
   view/qt_question_text_accessible.cpp
   view/qt_announcer.cpp
   view/qt_text_boundaries.cpp

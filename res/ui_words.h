@@ -217,9 +217,11 @@ inline constexpr char kOpenTitle[] = "Open";
 inline constexpr char kSaveAsTitle[] = "Save As";
 inline constexpr char kAllFilesFilter[] = "All Files (*)";
 
-// What a screen reader says beyond the texts that the form shows.
+// What a screen reader says beyond the texts that the form shows: the drill's own words,
+// Japanese in every language, as those on the form are.
 inline constexpr char kSpokenBlank[] = "空欄";
 inline constexpr char kSpokenChoices[] = "選択肢";
+inline constexpr char kSpokenRight[] = "正解";
 inline constexpr char kSpokenWrong[] = "不正解";
 
 // A run-time module that cannot be used: %1 which module, %2 its path, %3 why.

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTextEdit>
 #include <ostream>
 #include <tuple>
@@ -137,24 +138,73 @@ TEST_F(AccessibilityTest, AWholeDrillSendsEveryEventAsTheClassOfItsType) {
     }
     if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) said << h.name;
   }
-  const QString first = U("これは __ です。"), second = U("東京（とうきょう） __");
+  const QString first = U("これは 空欄 です。"), second = U("東京（とうきょう） 空欄");
   const std::vector<std::tuple<int, QString, QString>> expected = {
       {0, U(""), U("問題文")},  // the empty form, before the set is opened
       {0, U("問題文"), first + U("\n")},
-      {4, U("__"), U(" [[本]]")},
-      {0, U("これは  [[本]] です。"), second},
-      {10, U("__"), U(" [[x]]")},
-      {0, U("東京（とうきょう）  [[x]]"), first},
-      {4, U("__"), U("ペン")},
+      {4, U("空欄"), U("本（不正解）")},
+      {0, U("これは 本（不正解） です。"), second},
+      {10, U("空欄"), U("x（不正解）")},
+      {0, U("東京（とうきょう） x（不正解）"), first},
+      {4, U("空欄"), U("ペン")},
       {0, U("これは ペン です。"), second},
-      {10, U("__"), U("y")},
+      {10, U("空欄"), U("y")},
       {0, U("東京（とうきょう） y\n"), U("問題文")},
   };
   EXPECT_EQ(changes, expected);
-  const QString firstSaid = U("[1] これは 空欄 です。選択肢 1 ペン、2 本");
-  const QString secondSaid = U("[2] 東京（とうきょう） 空欄。選択肢 1 x、2 y");
+  // The question text, taking the focus, reads its line: the announcement says the rest.
+  const QString firstSaid = U("[1] 選択肢 1 ペン、2 本");
+  const QString secondSaid = U("[2] 選択肢 1 x、2 y");
   EXPECT_EQ(said, (QStringList{firstSaid, U("本 不正解"), secondSaid, U("x 不正解"), firstSaid,
-                               U("ペン"), U("1/2 正解。") + secondSaid, U("y"), U("2/2 正解")}));
+                               U("ペン 正解"), U("1/2 正解。") + secondSaid, U("y 正解"),
+                               U("2/2 正解")}));
+}
+
+// 一行目 __ / 二行目。 with two choices, then a second question.
+const std::string kTwoLines =
+    "<<## Top ##>>\nT\nset\n"
+    "\x88\xea\x8d\x73\x96\xda __\n\x93\xf1\x8d\x73\x96\xda\x81\x42\n#$x#y\n1\n"
+    "Q __\n#$x#y\n1\n";
+
+// What the last announcement of a question said, once the loop has turned.
+QString LastQuestionSaid(const std::vector<Heard>& heard) {
+  QCoreApplication::processEvents();
+  QString said;
+  for (const Heard& h : heard) {
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification &&
+        h.name.contains(U("選択肢"))) {
+      said = h.name;
+    }
+  }
+  return said;
+}
+
+// A question is heard once: its first line where the focus reads it, as it moves there, or
+// as a closing menu gives it back in the same turn; the whole text where the focus has been
+// read already and stays.
+TEST_F(AccessibilityTest, AQuestionIsSaidOnceBetweenTheFocusAndTheAnnouncement) {
+  ASSERT_TRUE(Start({Write("set.txt", kTwoLines)}));
+  QWidget* question = Frame()->Form().Control(IDC_QUESTION_TEXT);
+  auto* next = qobject_cast<QPushButton*>(Frame()->Form().Control(IDC_NEXT));
+  EXPECT_EQ(LastQuestionSaid(heard), U("[1] 二行目。選択肢 1 x、2 y"));
+
+  Key(Qt::Key_2);  // wrong, and so on each question until the last
+  ASSERT_EQ(QApplication::focusWidget(), next);
+  Key(Qt::Key_Return);  // the focus moves from Next to question 2
+  EXPECT_EQ(QApplication::focusWidget(), question);
+  EXPECT_EQ(LastQuestionSaid(heard), U("[2] 選択肢 1 x、2 y"));
+
+  Key(Qt::Key_2);
+  question->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();  // the reader has read it
+  next->click();
+  EXPECT_EQ(LastQuestionSaid(heard), U("[1] 一行目 空欄 二行目。選択肢 1 x、2 y"));
+
+  Key(Qt::Key_1);
+  question->setFocus(Qt::PopupFocusReason);  // given back, unread, as the question is shown
+  next->click();
+  EXPECT_TRUE(LastQuestionSaid(heard).endsWith(U("[2] 選択肢 1 x、2 y")))
+      << LastQuestionSaid(heard).toStdString();
 }
 
 }  // namespace

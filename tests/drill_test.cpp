@@ -64,8 +64,30 @@ TEST_F(DrillTest, TellsScreenReadersOfQuestionsShownAndBlanksFilled) {
   Press(world.form, view, "y");
   Press(world.form, view, "x");
   view.OnCommand(IDC_NEXT);
-  EXPECT_EQ(world.form.heard, (std::vector<std::string>{"shown A __ B __\r\nx", "wrong y",
+  EXPECT_EQ(world.form.heard, (std::vector<std::string>{"shown A __ B __\r\nx", "wrong y next 2",
                                                         "right y", "shown C __\r\np"}));
+}
+
+// The blank named after a fill is the one the next press fills: none where the key ends
+// before the text's blanks (Next comes), nor where the text runs out before the key.
+TEST_F(DrillTest, TellsWhichBlankComesNextOnlyWhereThePressAfterFillsOne) {
+  const struct {
+    const char* question;
+    const char* presses;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"A __ B __ C __\n#$x#y\n1,2,1\n", "xyx", {"right x next 2", "right y next 3", "right x"}},
+      {"A __ B __\n#$x#y\n1\n", "x", {"right x"}},
+      {"A __\n#$x#y\n1,2\n", "xy", {"right x"}},
+  };
+  for (const auto& c : cases) {
+    OpenSet(doc, view, SetFile(c.question));
+    world.form.heard.clear();
+    for (const char* press = c.presses; *press != '\0'; ++press) {
+      Press(world.form, view, std::string(1, *press));
+    }
+    EXPECT_EQ(world.form.heard, c.heard) << c.question;
+  }
 }
 
 // The full score stands on the form while the completion message is shown.

@@ -36,7 +36,7 @@ void SeeAndHear(int question) {
         QAccessible::queryAccessibleInterface(UiTest::Frame()->Form().Control(IDC_QUESTION_TEXT))
             ->textInterface();
     EXPECT_TRUE(text->text(0, text->characterCount())
-                    .startsWith(QString::fromUtf8("東京（とうきょう）は 日本（にほん）の __")));
+                    .startsWith(QString::fromUtf8("東京（とうきょう）は 日本（にほん）の 空欄")));
   }
   QWidget* play = UiTest::Frame()->Form().Control(IDC_PLAY);
   ASSERT_EQ(play->isVisible(), sounds.count(question) != 0) << question;

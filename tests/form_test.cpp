@@ -101,7 +101,7 @@ TEST_F(FormTest, ScreenReaderHearsWhatTheFormShows) {
   EXPECT_EQ(label->text(), shown);
   EXPECT_EQ(Accessible(IDC_TITLE, QAccessible::Name), shown);
   EXPECT_EQ(Accessible(IDC_TITLE, QAccessible::Description), QString::fromUtf8("標題"));
-  for (auto [id, name, text] : {std::tuple{IDC_QUESTION_TEXT, "問題文", "q __\n"},
+  for (auto [id, name, text] : {std::tuple{IDC_QUESTION_TEXT, "問題文", "q 空欄\n"},
                                 {IDC_SCORE, "得点", "0/1 正解"},
                                 {IDC_NUMBER, "問題番号", "[1]"}}) {
     EXPECT_EQ(Accessible(id, QAccessible::Name), QString::fromUtf8(name)) << id;
@@ -157,7 +157,7 @@ TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
   EXPECT_EQ(Accessible(IDC_QUESTION_TEXT, QAccessible::Name), QString::fromUtf8("問題文"));
   QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(edit)->textInterface();
   EXPECT_EQ(spoken->text(0, spoken->characterCount()),
-            QString::fromUtf8("a\n東京（とうきょう） __\nb\n"));
+            QString::fromUtf8("a\n東京（とうきょう） 空欄\nb\n"));
   const int shownTop = lastLineTop();
   // The drill works on the text as read; the button shows the base alone.
   EXPECT_EQ(Frame()->Form().GetText(IDC_QUESTION_TEXT),
@@ -171,7 +171,7 @@ TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\n東京 __\nb\n"));
 
   readings->trigger();
-  EXPECT_EQ(spoken->text(0, spoken->characterCount()), QString::fromUtf8("a\n東京 __\nb\n"));
+  EXPECT_EQ(spoken->text(0, spoken->characterCount()), QString::fromUtf8("a\n東京 空欄\nb\n"));
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("a\n東京 __\nb\n"));
   const int hiddenTop = lastLineTop();
   EXPECT_GT(shownTop, hiddenTop);  // the line with a reading is taller...
@@ -182,7 +182,8 @@ TEST_F(FormTest, ReadingsOverTheKanjiShownHiddenAndReadAloud) {
 }
 
 // ｜ __《とうきょう》: the learner reads the reading over the blank and picks its kanji;
-// the reading then stands over the choice, and the screen reader says 空欄 with it.
+// the reading then stands over the choice, and the screen reader says 空欄 with it where
+// the focus reads the text, so that the announcement need not.
 TEST_F(FormTest, ABlankCarriesItsReadingBeforeAndAfterItIsFilled) {
   const std::string reading = "\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4";  // とうきょう
   const std::string tokyo = "\x93\x8c\x8b\x9e";                            // 東京
@@ -191,7 +192,7 @@ TEST_F(FormTest, ABlankCarriesItsReadingBeforeAndAfterItIsFilled) {
   QCoreApplication::processEvents();  // what is said is said at the loop's next turn
   auto* edit = qobject_cast<RubyTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT));
   QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(edit)->textInterface();
-  const auto expectReadingOver = [&](const char* base) {
+  const auto expectReadingOver = [&](const char* base, const char* said) {
     QString over;  // a reading narrower than its base is drawn spread, in pieces
     for (const RubyTextEdit::ShownReading& piece : edit->ShownReadings()) {
       over += piece.text;
@@ -200,18 +201,17 @@ TEST_F(FormTest, ABlankCarriesItsReadingBeforeAndAfterItIsFilled) {
     EXPECT_EQ(over, QString::fromUtf8("とうきょう")) << base;
     EXPECT_EQ(edit->toPlainText(), QString::fromUtf8(base) + QLatin1Char('\n'));
     EXPECT_EQ(spoken->text(0, spoken->characterCount()),
-              QString::fromUtf8(base) + QString::fromUtf8("（とうきょう）\n"));
+              QString::fromUtf8(said) + QString::fromUtf8("（とうきょう）\n"));
   };
-  expectReadingOver(" __");
+  expectReadingOver(" __", " 空欄");
   QStringList said;
   for (const Announcement* announcement : Frame()->Form().findChildren<Announcement*>()) {
     said << announcement->accessibleName();
   }
-  EXPECT_TRUE(said.join(QLatin1Char('|')).contains(QString::fromUtf8("[1] 空欄（とうきょう）")))
-      << said.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(said, QStringList{QString::fromUtf8("[1] 選択肢 1 東京、2 x")});
 
   QTest::mouseClick(Button(1), Qt::LeftButton);  // 東京, in file order
-  expectReadingOver(" 東京");
+  expectReadingOver(" 東京", " 東京");
 }
 
 // The question text read as a screen reader reviews it: every character where it is drawn,
@@ -224,7 +224,7 @@ TEST_F(FormTest, QuestionTextIsReviewedWhereItIsDrawn) {
   auto* edit = qobject_cast<RubyTextEdit*>(Frame()->Form().Control(IDC_QUESTION_TEXT));
   QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(edit)->textInterface();
   const QString all = spoken->text(0, spoken->characterCount());
-  ASSERT_EQ(all, QString::fromUtf8("東京（とうきょう）の __ です。\nまた。\n"));
+  ASSERT_EQ(all, QString::fromUtf8("東京（とうきょう）の 空欄 です。\nまた。\n"));
   const QRect base = spoken->characterRect(0).united(spoken->characterRect(1));  // 東京
   for (int offset = 0; offset < all.size(); ++offset) {
     const QRect box = spoken->characterRect(offset);
@@ -255,7 +255,7 @@ TEST_F(FormTest, QuestionTextIsReviewedWhereItIsDrawn) {
   EXPECT_EQ(at(10, QAccessible::WordBoundary, -1), QString::fromUtf8("東京（とうきょう）"));
   EXPECT_EQ(at(2, QAccessible::CharBoundary), QString(QChar(0xFF08)));
   EXPECT_EQ(at(0, QAccessible::SentenceBoundary),
-            QString::fromUtf8("東京（とうきょう）の __ です。\n"));
+            QString::fromUtf8("東京（とうきょう）の 空欄 です。\n"));
   EXPECT_EQ(at(20, QAccessible::LineBoundary), QString::fromUtf8("また。\n"));
   // Every piece answers at every offset, the end included.
   for (auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
@@ -265,7 +265,7 @@ TEST_F(FormTest, QuestionTextIsReviewedWhereItIsDrawn) {
       EXPECT_TRUE(start <= offset && (offset < end || offset == all.size())) << offset;
     }
   }
-  spoken->setSelection(0, 11, 13);  // "__"
+  spoken->setSelection(0, 11, 13);  // 空欄, drawn as "__"
   int from = 0, to = 0;
   spoken->selection(0, &from, &to);
   EXPECT_EQ(std::pair(from, to), std::pair(11, 13));

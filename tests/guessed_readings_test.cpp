@@ -37,10 +37,10 @@ TEST_F(GuessedReadingsTest, ShownLighterWhereTheFileGivesNone) {
   QAction* guess = Frame()->Action(ui_words::ID_VIEW_GUESSED_READINGS);
   ASSERT_TRUE(guess->isEnabled());
   EXPECT_FALSE(guess->isChecked());
-  EXPECT_EQ(Spoken(), QString::fromUtf8("東京（とうと）へ行く __\n"));
+  EXPECT_EQ(Spoken(), QString::fromUtf8("東京（とうと）へ行く 空欄\n"));
   guess->trigger();
   EXPECT_TRUE(guess->isChecked());
-  EXPECT_EQ(Spoken(), QString::fromUtf8("東京（とうと）へ行（い）く __\n"));
+  EXPECT_EQ(Spoken(), QString::fromUtf8("東京（とうと）へ行（い）く 空欄\n"));
   QString own, guessed;
   for (const RubyTextEdit::ShownReading& reading : Edit()->ShownReadings()) {
     (reading.guessed ? guessed : own) += reading.text;
@@ -52,7 +52,7 @@ TEST_F(GuessedReadingsTest, ShownLighterWhereTheFileGivesNone) {
   Frame()->close();
   ASSERT_TRUE(Start({Write("set.txt", kSet)}));
   EXPECT_TRUE(Frame()->Action(ui_words::ID_VIEW_GUESSED_READINGS)->isChecked());
-  EXPECT_EQ(Spoken(), QString::fromUtf8("東京（とうと）へ行（い）く __\n"));
+  EXPECT_EQ(Spoken(), QString::fromUtf8("東京（とうと）へ行（い）く 空欄\n"));
 }
 
 }  // namespace

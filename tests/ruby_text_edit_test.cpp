@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -135,6 +136,62 @@ TEST_F(RubyTextEditTest, StrayLeadByteAndBlankInAReading) {
   edit.SetRubyText(Ruby("東京", " __") + Sjis("です。"));
   EXPECT_TRUE(edit.ShownReadings().empty());
   EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("東京《 __》です。"));
+}
+
+// The drill's marks as a screen reader reads them, every blank as 空欄 and a wrong choice
+// with its verdict, each word drawn over the characters it stands for: found where it is
+// drawn, and the caret carried between the document and the spoken text both ways.
+TEST_F(RubyTextEditTest, TheDrillsMarksAreSaidAsWordsWhereTheyAreDrawn) {
+  const struct {
+    std::string text;
+    const char* said;
+  } cases[] = {
+      {Sjis("これは __ です。"), "これは 空欄 です。"},
+      {Sjis("これは ____ です。"), "これは 空欄 です。"},
+      {Sjis("A _______________. B"), "A 空欄. B"},
+      {Sjis(" __"), " 空欄"},
+      {Sjis("これは ペン です。"), "これは ペン です。"},  // right
+      {Sjis("いち、 に 、さん、  [[ご]] 、 __ 。"), "いち、 に 、さん、 ご（不正解） 、 空欄 。"},
+      {Sjis("は  [[") + Ruby("東京", "とうきょう") + Sjis("]] です"),
+       "は 東京（とうきょう）（不正解） です"},
+      // underscores that stay after a caption, or stand without a space, are no blank
+      {Sjis("I  [[go]]______________."), "I go（不正解）______________."},
+      {Sjis("a__b"), "a__b"},
+      {Sjis("A __\r\nB  [[x]]"), "A 空欄\nB x（不正解）"},
+  };
+  QAccessibleTextInterface* spoken = QAccessible::queryAccessibleInterface(&edit)->textInterface();
+  ASSERT_NE(spoken, nullptr);
+  for (const auto& c : cases) {
+    edit.SetRubyText(c.text);
+    const QString said = QString::fromUtf8(c.said);
+    ASSERT_EQ(edit.SpokenText(), said) << c.said;
+    ASSERT_EQ(spoken->text(0, spoken->characterCount()), said) << c.said;
+    const bool readings = !edit.ShownReadings().empty();
+    QRect previous;
+    for (int offset = 0; offset < said.size(); ++offset) {
+      if (said[offset] == QLatin1Char('\n')) {
+        previous = QRect();
+        continue;
+      }
+      const QRect box = spoken->characterRect(offset);
+      // Only a reading's parentheses are drawn as nothing.
+      EXPECT_TRUE(box.width() > 0 || readings) << c.said << " " << offset;
+      if (box.width() == 0) continue;
+      EXPECT_EQ(spoken->offsetAtPoint(box.center()), offset) << c.said << " " << offset;
+      if (!readings && !previous.isNull()) {
+        EXPECT_GT(box.left(), previous.right()) << c.said << " " << offset;  // in order
+      }
+      previous = box;
+    }
+    for (int position = 0; position <= edit.document()->characterCount() - 1; ++position) {
+      QTextCursor cursor = edit.textCursor();
+      cursor.setPosition(position);
+      edit.setTextCursor(cursor);
+      const int offset = spoken->cursorPosition();
+      spoken->setCursorPosition(offset);
+      EXPECT_EQ(spoken->cursorPosition(), offset) << c.said << " " << position;
+    }
+  }
 }
 
 using QuestionAreaTest = UiTest;

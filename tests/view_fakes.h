@@ -41,8 +41,9 @@ class FakeForm : public Form {
   void QuestionShown() override {
     heard.push_back("shown " + texts.at(IDC_QUESTION_TEXT) + texts.at(ChoiceButtonId(1)));
   }
-  void BlankFilled(const std::string& caption, bool right) override {
-    heard.push_back((right ? "right " : "wrong ") + caption);
+  void BlankFilled(const std::string& caption, bool right, int nextBlank) override {
+    heard.push_back((right ? "right " : "wrong ") + caption +
+                    (nextBlank != 0 ? " next " + std::to_string(nextBlank) : ""));
   }
 
   std::map<int, std::string> texts;

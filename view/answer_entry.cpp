@@ -18,6 +18,17 @@ void CRendoView::OnChoice(int button) {
   }
 }
 
+namespace {
+
+// The blank that the press after this one fills: the key's next entry while the text still
+// has a blank for it; 0 when the next press shows Next, or fills nothing.
+int NextBlank(const std::string& text) {
+  const int next = g_nBlank + 1;
+  return next < kBlankTableSize && g_nAnswerKey[next] != 0 && FirstBlank(text) ? next : 0;
+}
+
+}  // namespace
+
 void CRendoView::FillBlank(int n, bool right) {
   if (m_form.IsVisible(IDC_NEXT)) return;
   if (!IsSetLoaded()) return;
@@ -27,7 +38,7 @@ void CRendoView::FillBlank(int n, bool right) {
   // With more answers than blanks, a press after the last blank fills nothing.
   if (FillFirstBlank(text, caption)) {
     m_form.SetText(IDC_QUESTION_TEXT, text);
-    m_form.BlankFilled(choice, right);
+    m_form.BlankFilled(choice, right, NextBlank(text));
   }
 }
 

@@ -46,7 +46,8 @@ class Form {
   virtual void ShrinkFrameToForm() = 0;
 
   // What a learner who drills by ear must hear beyond the texts set: a question has been
-  // shown in full, and a blank has been filled with the caption of a choice, right or wrong.
+  // shown in full, and a blank has been filled with the caption of a choice, right or wrong,
+  // with nextBlank the number of the blank that the next choice fills (0 when none does).
   virtual void QuestionShown() = 0;
-  virtual void BlankFilled(const std::string& caption, bool right) = 0;
+  virtual void BlankFilled(const std::string& caption, bool right, int nextBlank) = 0;
 };

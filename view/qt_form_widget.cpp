@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "res/qt_system_font.h"
@@ -46,10 +46,16 @@ QString DisplayText(const std::string& bytes) {
 // The text controls, in the order that Tab reaches them after the question text.
 constexpr int kTextControls[] = {IDC_TITLE, IDC_SCORE, IDC_NUMBER};
 
-// The question as said: each blank's underscores as a word.
-QString SpokenWithBlanks(QString spoken) {
-  static const QRegularExpression blank(QStringLiteral("_{2,}"));
-  return spoken.replace(blank, QString::fromUtf8(ui_words::kSpokenBlank));
+// What is said of a choice filled in: its caption and the verdict, then the blank that
+// comes next, if any.
+QString Verdict(const QString& caption, bool right, int nextBlank) {
+  QString said = caption + QLatin1Char(' ') +
+                 QString::fromUtf8(right ? ui_words::kSpokenRight : ui_words::kSpokenWrong);
+  if (nextBlank != 0) {
+    said += QChar(0x3002) + QString::fromUtf8(ui_words::kSpokenBlank) + QLatin1Char(' ') +
+            QString::number(nextBlank);
+  }
+  return said;
 }
 
 }  // namespace
@@ -223,11 +229,16 @@ void FormWidget::ShrinkFrameToForm() {
   if (shrinkFrame_) shrinkFrame_();
 }
 
-// The focus goes to the question text, and its number, text and choices are said, each
-// choice after the key that presses it.
+// The focus goes to the question text, where a screen reader reads the line at the caret,
+// its first. The announcement says the rest: the number, the lines after the first, the
+// choices, each after the key that presses it. A focus that the reader has read already is
+// not read again: then the announcement says the whole text.
 void FormWidget::QuestionShown() {
   auto* question = qobject_cast<RubyTextEdit*>(controls_.at(IDC_QUESTION_TEXT));
+  const bool readOnFocus = !question->hasFocus() || questionFocusUnread_;
   question->setFocus(Qt::OtherFocusReason);
+  const QString& spoken = question->SpokenText();
+  const QString unread = (readOnFocus ? spoken.section(QLatin1Char('\n'), 1) : spoken).simplified();
   QStringList choices;
   for (int k = 1; k <= kChoiceButtons; ++k) {
     const QString caption = qobject_cast<QPushButton*>(controls_.at(ChoiceButtonId(k)))->text();
@@ -235,16 +246,19 @@ void FormWidget::QuestionShown() {
       choices << ChoiceKeyLabel(k) + QLatin1Char(' ') + caption;
     }
   }
-  announcer_->Say(FromCp932(Cp932(texts_.at(IDC_NUMBER))) + QLatin1Char(' ') +
-                  SpokenWithBlanks(question->SpokenText()).simplified());
-  announcer_->Say(QString::fromUtf8(ui_words::kSpokenChoices) + QLatin1Char(' ') +
-                  choices.join(QStringLiteral("、")));
+  const QString number = FromCp932(Cp932(texts_.at(IDC_NUMBER))) + QLatin1Char(' ');
+  const QString offered = QString::fromUtf8(ui_words::kSpokenChoices) + QLatin1Char(' ') +
+                          choices.join(QStringLiteral("、"));
+  if (unread.isEmpty()) {
+    announcer_->Say(number + offered);
+  } else {
+    announcer_->Say(number + unread);
+    announcer_->Say(offered);
+  }
 }
 
-void FormWidget::BlankFilled(const std::string& caption, bool right) {
-  const QString said = DisplayText(ruby::BaseText(caption));
-  announcer_->Say(right ? said
-                        : said + QLatin1Char(' ') + QString::fromUtf8(ui_words::kSpokenWrong));
+void FormWidget::BlankFilled(const std::string& caption, bool right, int nextBlank) {
+  announcer_->Say(Verdict(DisplayText(ruby::BaseText(caption)), right, nextBlank));
 }
 
 // Outside a paint event the picture waits for the repaint that the view has asked for.
@@ -304,6 +318,12 @@ void FormWidget::wheelEvent(QWheelEvent* event) {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+  // The question text taken into focus, by a key, a closing menu or the window's return, is
+  // read by the screen reader once this turn of the event loop has ended.
+  if (event->type() == QEvent::FocusIn && watched == controls_.at(IDC_QUESTION_TEXT)) {
+    questionFocusUnread_ = true;
+    QTimer::singleShot(0, this, [this] { questionFocusUnread_ = false; });
+  }
   if (event->type() == QEvent::Wheel) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {

@@ -56,7 +56,7 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void InvalidateErase() override;
   void ShrinkFrameToForm() override;
   void QuestionShown() override;
-  void BlankFilled(const std::string& caption, bool right) override;
+  void BlankFilled(const std::string& caption, bool right, int nextBlank) override;
 
   // PictureSurface
   void Draw(const Picture& picture) override;
@@ -84,4 +84,5 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   std::map<int, std::string> texts_;
   QPainter* painter_ = nullptr;  // while a paint event runs
   Announcer* announcer_ = nullptr;
+  bool questionFocusUnread_ = false;  // taken in this turn of the event loop
 };

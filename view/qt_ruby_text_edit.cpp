@@ -17,6 +17,7 @@
 #include "text/ruby.h"
 #include "text/ruby_layout.h"
 #include "view/qt_question_text_accessible.h"
+#include "view/qt_spoken_marks.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void RubyTextEdit::Render() {
     const ShownLine shown = Decode(layout.shown);
     const ruby::LaidLine& line = layout.lines.front();  // nothing wraps
     const int start = static_cast<int>(document.size());
-    Speak(source, line, start);
+    Speak(source, shown.text, line, start);
     if (more) {
       spokenPlaces_.push_back({-1, start + static_cast<int>(shown.text.size())});
       spoken_ += QLatin1Char('\n');
@@ -203,17 +204,39 @@ void RubyTextEdit::Render() {
   }
 }
 
-// The spoken text of a line, whose document text starts at position: each base, then its
-// reading in parentheses while readings are shown, the reading's characters noted by the
-// pieces the layout drew them in (the next pieces of readings_ to be added).
-void RubyTextEdit::Speak(std::string_view source, const ruby::LaidLine& line, int position) {
+// The spoken text of a line, shown as the document holds it from position: each base, then
+// its reading in parentheses while readings are shown, the reading's characters noted by the
+// pieces the layout drew them in (the next pieces of readings_ to be added); a mark's
+// characters as the words said for it.
+void RubyTextEdit::Speak(std::string_view source, const QString& shown, const ruby::LaidLine& line,
+                         int position) {
+  const std::vector<SpokenMark> marks = SpokenMarks(shown);
+  auto mark = marks.begin();
+  int said = 0;  // the spoken offset of the mark's first word
   int piece = static_cast<int>(readings_.size());
   std::size_t placed = 0;
+  int at = 0;  // in the line
   for (const ruby::Run& run : ruby::Split(source)) {
     for (QChar c : FromCp932(Cp932(run.base))) {
-      spokenAtPosition_.push_back(static_cast<int>(spoken_.size()));
-      spokenPlaces_.push_back({-1, position++});
-      spoken_ += c;
+      if (mark == marks.end() || at < mark->begin) {
+        spokenAtPosition_.push_back(static_cast<int>(spoken_.size()));
+        spokenPlaces_.push_back({-1, position});
+        spoken_ += c;
+      } else {
+        const int span = mark->end - mark->begin, parts = static_cast<int>(mark->said.size());
+        if (at == mark->begin) {
+          said = static_cast<int>(spoken_.size());
+          for (int part = 0; part < parts; ++part) {
+            spokenPlaces_.push_back({-1, position, span, part, parts});
+          }
+          spoken_ += mark->said;
+        }
+        // A position stands at the word drawn there, or where the text goes on.
+        spokenAtPosition_.push_back(said + (at - mark->begin) * parts / span);
+        if (at + 1 == mark->end) ++mark;
+      }
+      ++position;
+      ++at;
     }
     if (!run.IsRuby() || !show_ || placed >= line.readings.size()) continue;
     const ruby::PlacedReading& reading = line.readings[placed++];
@@ -245,10 +268,13 @@ QRect RubyTextEdit::SpokenCharacterRect(int offset) const {
     const QTextBlock block = cursor.block();
     int right = left.left();
     if (place.index < block.position() + block.length() - 1) {
-      cursor.setPosition(place.index + 1);
+      cursor.setPosition(place.index + place.span);
       right = cursorRect(cursor).left();
     }
-    box = QRect(left.left(), left.top(), right - left.left(), left.height());
+    const int width = right - left.left();
+    const int x0 = left.left() + width * place.part / place.parts;
+    const int x1 = left.left() + width * (place.part + 1) / place.parts;
+    box = QRect(x0, left.top(), x1 - x0, left.height());
   } else {
     const Reading& reading = readings_[place.reading];
     const QRect area = ReadingRect(reading).toAlignedRect();
@@ -278,8 +304,18 @@ int RubyTextEdit::SpokenOffsetAt(QPoint point) const {
     return reading.spoken + i;
   }
   const int position = cursorForPosition(at).position();
-  return position < static_cast<int>(spokenAtPosition_.size()) ? spokenAtPosition_[position]
-                                                               : static_cast<int>(spoken_.size());
+  const int positions = static_cast<int>(spokenAtPosition_.size());
+  if (position >= positions) return static_cast<int>(spoken_.size());
+  // The boundary nearest the point has a character on either side: the one drawn under it,
+  // or one of the words said for a mark there.
+  const int from = spokenAtPosition_[std::max(position - 1, 0)];
+  const int to =
+      position + 1 < positions ? spokenAtPosition_[position + 1] : static_cast<int>(spoken_.size());
+  for (int offset = from; offset < to; ++offset) {
+    if (spokenPlaces_[offset].reading >= 0) continue;
+    if (SpokenCharacterRect(offset).contains(point)) return offset;
+  }
+  return spokenAtPosition_[position];
 }
 
 // Where a reading piece is drawn, in the viewport: from the base's first character as

@@ -26,7 +26,8 @@ class RubyTextEdit : public QTextEdit {
   // read to a screen reader as the text's own are; none with null.
   void SetGuessedReadings(const ReadingDictionary* dictionary);
   // What a screen reader reads: the bases, each reading after its base in full-width
-  // parentheses while readings are shown.
+  // parentheses while readings are shown, and the drill's marks said as words (a blank as
+  // 空欄, a wrong choice with 不正解).
   const QString& SpokenText() const { return spoken_; }
   // Where character offset of SpokenText() is drawn, in widget coordinates: a base's
   // character where it stands, a reading's character where it stands in its reading, a
@@ -66,13 +67,17 @@ class RubyTextEdit : public QTextEdit {
   };
   // What a character of SpokenText() stands for: a document position, or a reading piece
   // and an index in it (-1 for the reading's opening parenthesis, the last piece's length
-  // for its closing one).
+  // for its closing one). A word said for a mark shares the mark's characters out among its
+  // own: it is part of parts, in order, of span positions.
   struct SpokenPlace {
     int reading;  // -1 for a document position
     int index;
+    int span = 1;
+    int part = 0, parts = 1;
   };
   void Render();
-  void Speak(std::string_view source, const ruby::LaidLine& line, int position);
+  void Speak(std::string_view source, const QString& shown, const ruby::LaidLine& line,
+             int position);
   QRectF ReadingRect(const Reading& reading) const;
 
   std::string source_;

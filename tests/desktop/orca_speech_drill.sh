@@ -60,7 +60,7 @@ failed=0
 [ "$running" = yes ] || { echo "FAILED: rendo stopped during the drill"; failed=1; }
 grep -a 'SPEECH OUTPUT:' "$base/orca.debug" > "$base/said" 2> /dev/null
 echo "What the screen reader said: $(wc -l < "$base/said") lines"
-for phrase in 'これは __ です。' '2/2 正解' '祝完了！'; do
+for phrase in 'これは 空欄 です。' '2/2 正解' '祝完了！'; do
   grep -qF "$phrase" "$base/said" || { echo "FAILED: the screen reader did not say $phrase"; failed=1; }
 done
 # Question 1, its verdict, question 2 and its verdict: three sentences, as the two verdicts
