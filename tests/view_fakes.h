@@ -44,10 +44,12 @@ class FakeForm : public Form {
   void BlankFilled(const std::string& caption, bool right) override {
     heard.push_back((right ? "right " : "wrong ") + caption);
   }
+  void PictureShown(const ShownPicture& shown) override { picture = shown; }
 
   std::map<int, std::string> texts;
   std::vector<std::string> heard;  // what the hooks for screen readers were told, in order
   std::set<int> visible;
+  ShownPicture picture;  // as last told
   int focus = 0;
   int invalidations = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "view/shown_picture.h"
+
 // Control ids of form template 101.
 enum ControlId : int {
   IDC_QUESTION_TEXT = 1000,
@@ -49,4 +51,7 @@ class Form {
   // shown in full, and a blank has been filled with the caption of a choice, right or wrong.
   virtual void QuestionShown() = 0;
   virtual void BlankFilled(const std::string& caption, bool right) = 0;
+  // The picture of the question about to be shown, told before QuestionShown; an empty one
+  // when the form is cleared.
+  virtual void PictureShown(const ShownPicture& picture) = 0;
 };

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
+#include "media/picture_grid.h"
 #include "res/qt_system_font.h"
 #include "res/ui_words.h"
 #include "res/words.h"
@@ -23,6 +24,8 @@
 #include "view/qt_choice_button.h"
 #include "view/qt_choice_keys.h"
 #include "view/qt_form_text_accessible.h"
+#include "view/qt_media_phrase.h"
+#include "view/qt_picture_element.h"
 #include "view/qt_ruby_text_edit.h"
 #include "view/rendo_view.h"
 #include "view/zoom.h"
@@ -60,7 +63,11 @@ FormWidget::FormWidget(QWidget* parent)
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));  // the screen reader's voice
   setAutoFillBackground(true);
   announcer_ = new Announcer(this);
+  picture_ = new PictureElement(this);
+  picture_->SetCellActions([this](int cell) { PlayCell(cell); },
+                           [this](int cell) { ChooseCell(cell); });
   CreateControls();
+  controls_.at(IDC_PLAY)->setAccessibleDescription(PlayKeyDescription());
   MakeTextControlsReachable();
   PlaceControls();
 }
@@ -80,6 +87,7 @@ void FormWidget::PlaceControls() {
   for (const ControlTemplate& t : kFormTemplate) {
     controls_.at(t.id)->setGeometry(units_.Place(t));
   }
+  picture_->Place(units_);
   setMinimumSize(FormSize());
 }
 
@@ -161,7 +169,8 @@ void FormWidget::CreateControls() {
 }
 
 // Every text control takes the focus, so that a screen reader's review reaches it: the
-// question text first, then the choices and buttons, then the title, score and number.
+// question text first, then the picture, the choices and buttons, then the title, score
+// and number.
 // Being read-only, they leave the drill's keys to the form.
 void FormWidget::MakeTextControlsReachable() {
   auto* question = qobject_cast<QTextEdit*>(controls_.at(IDC_QUESTION_TEXT));
@@ -169,13 +178,13 @@ void FormWidget::MakeTextControlsReachable() {
   question->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   qobject_cast<QLabel*>(controls_.at(IDC_TITLE))
       ->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  std::vector<QWidget*> order{question};
+  std::vector<QWidget*> order{question, picture_};
   for (const ControlTemplate& t : kFormTemplate) {
     if (t.tabStop) order.push_back(controls_.at(t.id));
   }
   for (int id : kTextControls) order.push_back(controls_.at(id));
   for (std::size_t i = 0; i < order.size(); ++i) {
-    order[i]->setFocusPolicy(Qt::StrongFocus);
+    if (order[i] != picture_) order[i]->setFocusPolicy(Qt::StrongFocus);
     if (i > 0) setTabOrder(order[i - 1], order[i]);
   }
 }
@@ -239,12 +248,28 @@ void FormWidget::QuestionShown() {
                   SpokenWithBlanks(question->SpokenText()).simplified());
   announcer_->Say(QString::fromUtf8(ui_words::kSpokenChoices) + QLatin1Char(' ') +
                   choices.join(QStringLiteral("、")));
+  announcer_->Say(MediaPhrase(picture_->Shown(), IsVisible(IDC_PLAY)));
 }
 
 void FormWidget::BlankFilled(const std::string& caption, bool right) {
   const QString said = DisplayText(ruby::BaseText(caption));
   announcer_->Say(right ? said
                         : said + QLatin1Char(' ') + QString::fromUtf8(ui_words::kSpokenWrong));
+}
+
+void FormWidget::PictureShown(const ShownPicture& picture) { picture_->Present(picture, units_); }
+
+void FormWidget::PlayCell(int cell) {
+  const std::optional<std::pair<int, int>> at = GridCellMiddle(picture_->Shown().grid, cell);
+  if (view_ != nullptr && at) view_->OnLButtonDown(at->first, at->second);
+}
+
+void FormWidget::ChooseCell(int cell) {
+  PressShown(IsVisible(IDC_NEXT) ? IDC_NEXT : ChoiceButtonId(cell));
+}
+
+void FormWidget::PressShown(int id) {
+  if (IsVisible(id)) qobject_cast<QPushButton*>(controls_.at(id))->click();
 }
 
 // Outside a paint event the picture waits for the repaint that the view has asked for.
@@ -268,14 +293,21 @@ void FormWidget::paintEvent(QPaintEvent*) {
 }
 
 // A key of the choice block presses its button while the button is shown; Enter and Space
-// press Next when it is shown.
+// press Next when it is shown; the play key plays the question's sound, said as playing.
 bool FormWidget::PressKey(const QKeyEvent& event) {
+  if (IsPlayKey(event)) {
+    PressShown(IDC_PLAY);
+    if (IsVisible(IDC_PLAY) && view_ != nullptr && view_->m_bSoundOpen) {
+      announcer_->Say(QString::fromUtf8(ui_words::kSpokenPlaying));
+    }
+    return true;
+  }
   const int button = ChoiceButtonForKey(event);
   const bool enter =
       event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
   const int id = button != 0 ? ChoiceButtonId(button) : enter ? IDC_NEXT : 0;
   if (id == 0 || event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-  if (IsVisible(id)) qobject_cast<QPushButton*>(controls_.at(id))->click();
+  PressShown(id);
   return true;
 }
 

@@ -1,0 +1,26 @@
+#include "view/qt_media_phrase.h"
+
+#include <QStringList>
+
+#include "res/ui_words.h"
+#include "text/qt_cp932.h"
+#include "view/qt_choice_keys.h"
+
+QString MediaPhrase(const ShownPicture& picture, bool hasSound) {
+  QStringList said;
+  if (picture.drawn) said << QString::fromUtf8(ui_words::kSpokenPicture);
+  if (picture.drawn && !picture.description.empty()) {
+    said << FromCp932(Cp932(picture.description));
+  }
+  if (const int cells = KeyCells(picture.grid); cells > 0) {
+    said << QString::fromUtf8(ui_words::kSpokenGridCells).arg(cells);
+  }
+  if (hasSound) {
+    said << QString::fromUtf8(ui_words::kSpokenSound) + QStringLiteral("、") + PlayKeyDescription();
+  }
+  return said.join(QChar(0x3002));  // 。
+}
+
+QString PlayKeyDescription() {
+  return QString::fromUtf8(ui_words::kSpokenPlayKey).arg(PlayKeyLabel());
+}
