@@ -809,5 +809,9 @@ Readings from the Dictionary</translation>
         <source>%1 は、辞書では「%2」と読みます</source>
         <translation>%1: the dictionary reads it %2</translation>
     </message>
+    <message>
+        <source>絵 %1 の説明がありません。%2 に 1 行で書くと、画面を見ない学習者に読み上げられます</source>
+        <translation>the picture %1 has no description: one line in %2 is read to a learner who cannot see it</translation>
+    </message>
 </context>
 </TS>
