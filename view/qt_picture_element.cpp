@@ -78,24 +78,29 @@ void PictureElement::Present(const ShownPicture& picture, const FormUnits& units
   Place(units);
 }
 
-// Each question's cells stand right after the picture in the Tab order, and Tab stops at the
-// first of them.
+// Each question's cells stand right after the picture in the Tab order, and Tab stops at
+// the first of them. Only widgets that take the focus are put in order, so all do while
+// they are.
 void PictureElement::MakeCells() {
   for (PictureCell* cell : cells_) delete cell;
   cells_.clear();
   tabCell_ = 1;
   const int count = KeyCells(shown_.grid);
+  setFocusPolicy(Qt::StrongFocus);
   QWidget* previous = this;
   for (int n = 1; n <= count; ++n) {
     auto* cell = new PictureCell(this, n, count);
-    cell->setFocusPolicy(n == tabCell_ ? Qt::StrongFocus : Qt::NoFocus);
+    cell->setFocusPolicy(Qt::StrongFocus);
     cell->installEventFilter(this);
     setTabOrder(previous, cell);
     previous = cell;
     cells_.push_back(cell);
   }
+  for (PictureCell* cell : cells_) {
+    if (cell->Number() != tabCell_) cell->setFocusPolicy(Qt::NoFocus);
+  }
   // With cells, Tab stops at a cell and not at the picture around them.
-  setFocusPolicy(cells_.empty() ? Qt::StrongFocus : Qt::NoFocus);
+  if (!cells_.empty()) setFocusPolicy(Qt::NoFocus);
 }
 
 void PictureElement::Place(const FormUnits& units) {
