@@ -18,7 +18,13 @@ QString MediaPhrase(const ShownPicture& picture, bool hasSound) {
   if (hasSound) {
     said << QString::fromUtf8(ui_words::kSpokenSound) + QStringLiteral("、") + PlayKeyDescription();
   }
-  return said.join(QChar(0x3002));  // 。
+  // Each part a sentence; a description that ends one already is not ended again.
+  QString phrase;
+  for (const QString& part : said) {
+    if (!phrase.isEmpty() && !phrase.endsWith(QChar(0x3002))) phrase += QChar(0x3002);  // 。
+    phrase += part;
+  }
+  return phrase;
 }
 
 QString PlayKeyDescription() {
