@@ -10,6 +10,7 @@
 #include "view/drill_state.h"
 #include "view/qt_announcer.h"
 #include "view/qt_picture_element.h"
+#include "watched_fifo.h"
 
 namespace {
 
@@ -103,6 +104,50 @@ TEST_F(PictureKeysTest, ThePlayKeyPlaysTheSoundFromAnywhere) {
   EXPECT_TRUE(Sounding());
   EXPECT_TRUE(Said().endsWith(U("再生中"))) << Said().toStdString();
   EXPECT_TRUE(form.Control(IDC_TITLE)->hasFocus());  // the learner stays where they were
+
+  // Space on the button itself is heard the same way.
+  const QString before = Said();
+  form.Control(IDC_PLAY)->setFocus();
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Said().count(U("再生中")), before.count(U("再生中")) + 1) << Said().toStdString();
+}
+
+// A question without a sound says nothing of one, and F7 plays nothing there.
+TEST_F(PictureKeysTest, WithoutASoundThePlayKeyPlaysNothing) {
+  WriteFile(folder.path() / "set_01.bmp", BuildPicture(20, 10));
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Said().contains(U("絵があります"))) << Said().toStdString();
+  EXPECT_FALSE(Said().contains(U("音声があります"))) << Said().toStdString();
+  Key(Qt::Key_F7);
+  EXPECT_FALSE(Sounding());
+  EXPECT_FALSE(Said().contains(U("再生中")));
+  EXPECT_TRUE(Accessible(Picture())->text(QAccessible::Description).isEmpty());
+}
+
+// A description that is a FIFO is never opened: no description, and no wait.
+TEST_F(PictureKeysTest, ADescriptionThatIsNoRegularFileIsNone) {
+  WriteFile(folder.path() / "set_01.bmp", BuildPicture(20, 10));
+  WatchedFifo fifo(folder.path() / "set_01.txt");
+  ASSERT_TRUE(Start({Write("set.txt", kSet)}));
+  EXPECT_FALSE(fifo.Blocked());
+  EXPECT_TRUE(Picture()->isVisible());
+  EXPECT_TRUE(Accessible(Picture())->text(QAccessible::Description).isEmpty());
+}
+
+// The picture and its cells stand over what is drawn at every zoom.
+TEST_F(PictureKeysTest, TheImageAndItsCellsFollowTheZoom) {
+  ASSERT_TRUE(StartSet());
+  Key(Qt::Key_1);
+  Key(Qt::Key_Return);
+  FormWidget& form = Frame()->Form();
+  form.SetZoom(200);
+  EXPECT_EQ(Picture()->geometry(), form.Units().PictureRect(QSize(120, 120)).toAlignedRect());
+  QWidget* third = Frame()->Form().findChildren<PictureCell*>().at(2);
+  const QRect cell(third->mapTo(&form, QPoint(0, 0)), third->size());
+  EXPECT_EQ(cell, QRectF(form.Units().FormPoint(QPoint(465, 175 + 60)),
+                         form.Units().FormPoint(QPoint(465 + 60, 175 + 120)))
+                      .toAlignedRect());
 }
 
 // The grid's cells are the picture's children, "n / 4"; the arrow keys, Home and End step

@@ -68,6 +68,12 @@ FormWidget::FormWidget(QWidget* parent)
                            [this](int cell) { ChooseCell(cell); });
   CreateControls();
   controls_.at(IDC_PLAY)->setAccessibleDescription(PlayKeyDescription());
+  // After the view has played it (connected first), the learner hears that it plays.
+  connect(qobject_cast<QPushButton*>(controls_.at(IDC_PLAY)), &QPushButton::clicked, this, [this] {
+    if (view_ != nullptr && view_->m_bSoundOpen) {
+      announcer_->Say(QString::fromUtf8(ui_words::kSpokenPlaying));
+    }
+  });
   MakeTextControlsReachable();
   PlaceControls();
 }
@@ -293,13 +299,10 @@ void FormWidget::paintEvent(QPaintEvent*) {
 }
 
 // A key of the choice block presses its button while the button is shown; Enter and Space
-// press Next when it is shown; the play key plays the question's sound, said as playing.
+// press Next when it is shown; the play key presses 音声再生.
 bool FormWidget::PressKey(const QKeyEvent& event) {
   if (IsPlayKey(event)) {
     PressShown(IDC_PLAY);
-    if (IsVisible(IDC_PLAY) && view_ != nullptr && view_->m_bSoundOpen) {
-      announcer_->Say(QString::fromUtf8(ui_words::kSpokenPlaying));
-    }
     return true;
   }
   const int button = ChoiceButtonForKey(event);
