@@ -190,7 +190,7 @@ void FormWidget::MakeTextControlsReachable() {
   }
   for (int id : kTextControls) order.push_back(controls_.at(id));
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (order[i] != picture_) order[i]->setFocusPolicy(Qt::StrongFocus);
+    order[i]->setFocusPolicy(Qt::StrongFocus);
     if (i > 0) setTabOrder(order[i - 1], order[i]);
   }
 }
