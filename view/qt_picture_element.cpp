@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include "media/picture.h"
 #include "media/picture_grid.h"
@@ -121,13 +120,6 @@ void PictureElement::Place(const FormUnits& units) {
   }
   setVisible(!area.isEmpty());
   if (!area.isEmpty()) raise();
-}
-
-int PictureElement::FocusedCell() const {
-  for (PictureCell* cell : cells_) {
-    if (cell->hasFocus()) return cell->Number();
-  }
-  return 0;
 }
 
 // The cell that Tab stops at follows the focus, so that Tab comes back to the cell last

@@ -41,8 +41,6 @@ class PictureElement : public QWidget {
   // Where the picture and its cells stand at the form's zoom.
   void Place(const FormUnits& units);
   const ShownPicture& Shown() const { return shown_; }
-  // The cell that has the focus, or 0.
-  int FocusedCell() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
