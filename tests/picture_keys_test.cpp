@@ -157,7 +157,9 @@ TEST_F(PictureKeysTest, TheGridIsDrilledByKeysAlone) {
   Key(Qt::Key_1);
   Key(Qt::Key_Return);  // question 2, the grid of 2 x 2 cells of 60 pixels
   ASSERT_EQ(g_strGridSpec, "0402060060");
-  EXPECT_TRUE(Said().contains(U("絵があります。ます目が 4 つあります"))) << Said().toStdString();
+  EXPECT_TRUE(Said().contains(
+      U("絵があります。ます目が 4 つあります、矢印キーで移動、スペースで再生、Enter で選択")))
+      << Said().toStdString();
   QAccessibleInterface* picture = Accessible(Picture());
   ASSERT_EQ(picture->childCount(), 4);
   for (int i = 0; i < 4; ++i) {

@@ -13,7 +13,9 @@ QString MediaPhrase(const ShownPicture& picture, bool hasSound) {
     said << FromCp932(Cp932(picture.description));
   }
   if (const int cells = KeyCells(picture.grid); cells > 0) {
-    said << QString::fromUtf8(ui_words::kSpokenGridCells).arg(cells);
+    // The keys once here, not at every cell the learner steps on.
+    said << QString::fromUtf8(ui_words::kSpokenGridCells).arg(cells) + QStringLiteral("、") +
+                QString::fromUtf8(ui_words::kSpokenCellKeys);
   }
   if (hasSound) {
     said << QString::fromUtf8(ui_words::kSpokenSound) + QStringLiteral("、") + PlayKeyDescription();

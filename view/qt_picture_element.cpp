@@ -50,7 +50,6 @@ PictureCell::PictureCell(QWidget* parent, int number, int count)
   InstallPictureFactory();
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAccessibleName(QString::fromUtf8(ui_words::kSpokenCell).arg(number).arg(count));
-  setAccessibleDescription(QString::fromUtf8(ui_words::kSpokenCellKeys));
 }
 
 void PictureCell::paintEvent(QPaintEvent*) { PaintFocusFrame(*this); }

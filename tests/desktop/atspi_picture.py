@@ -151,7 +151,8 @@ def steps():
         yield 700
 
     # The grid: its cells heard one by one by keys alone, and one chosen with Enter.
-    grid = f"絵があります。{description[3]}ます目が 4 つあります"
+    grid = (f"絵があります。{description[3]}"
+            "ます目が 4 つあります、矢印キーで移動、スペースで再生、Enter で選択")
     expect(any(grid in s for s in said()), f"question 3 says {grid!r}: {said()}")
     image = find(application(), pyatspi.ROLE_IMAGE, "絵")
     if expect(image is not None and image.childCount == 4, "the grid's image has four cells"):
