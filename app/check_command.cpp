@@ -92,6 +92,7 @@ QString Describe(const Finding& finding) {
     case Kind::kMediaCase:
     case Kind::kSkippedMedia:
     case Kind::kHiddenMedia:
+    case Kind::kNoPictureDescription:
       described = message.arg(text, FromCp932(Cp932(finding.detail)));
       break;
     default:
@@ -160,7 +161,7 @@ int RunCheck(const QStringList& files, QTextStream& out, bool verbose, bool read
     if (verbose) {
       out << FileLine(file, Tr(check_words::kReadAs).arg(EncodingName(bytes.encoding))) << '\n';
     }
-    for (const Finding& finding : CheckQuestionFile(bytes, media)) {
+    for (const Finding& finding : CheckQuestionFile(bytes, media, verbose)) {
       out << EscapedName(file) << ':' << finding.line << ": " << Escaped(Describe(finding)) << '\n';
       if (!finding.note && result == 0) result = 1;
     }

@@ -109,6 +109,10 @@ inline const char* Message(Finding::Kind kind) {
                                "ファイル %1 は壊れているか、読めない形式なので、%2 が使われます");
     case Kind::kHiddenMedia:
       return QT_TRANSLATE_NOOP("rendo", "%1 が使われます。%2 は使われません");
+    case Kind::kNoPictureDescription:
+      return QT_TRANSLATE_NOOP("rendo",
+                               "絵 %1 の説明がありません。%2 に 1 行で書くと、画面を見ない学習者に"
+                               "読み上げられます");
     case Kind::kMoreFindings:
       return QT_TRANSLATE_NOOP("rendo",
                                "ほかに %1 件あります (この行から後の分は表示していません)");

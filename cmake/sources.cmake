@@ -26,6 +26,7 @@ set(RENDO_CORE_SOURCES
   view/question_lines.cpp
   view/zoom.cpp
   view/media_lookup.cpp
+  view/picture_description.cpp
   view/blank_filling.cpp
   view/rendo_view.cpp
   view/question_presentation.cpp
@@ -99,6 +100,8 @@ set(RENDO_UI_SOURCES
   view/qt_text_boundaries.cpp
   view/qt_form_text_accessible.cpp
   view/qt_form_units.cpp
+  view/qt_media_phrase.cpp
+  view/qt_picture_element.cpp
   view/qt_form_widget.cpp
   media/qt_module_problem.cpp
   media/qt_sound_module.cpp

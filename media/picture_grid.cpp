@@ -23,3 +23,37 @@ std::optional<GridRect> GridCellRect(const PictureGrid& grid, int cell) {
   return GridRect{(cell - 1) % grid.columns * grid.width, (cell - 1) / grid.columns * grid.height,
                   grid.width, grid.height};
 }
+
+int GridCellMoved(const PictureGrid& grid, int cell, GridMove move) {
+  if (grid.columns <= 0 || grid.count <= 0) return cell;
+  const int column = (cell - 1) % grid.columns;
+  int to = cell;
+  switch (move) {
+    case GridMove::kLeft:
+      if (column > 0) to = cell - 1;
+      break;
+    case GridMove::kRight:
+      if (column < grid.columns - 1) to = cell + 1;
+      break;
+    case GridMove::kUp:
+      to = cell - grid.columns;
+      break;
+    case GridMove::kDown:
+      to = cell + grid.columns;
+      break;
+    case GridMove::kFirst:
+      to = 1;
+      break;
+    case GridMove::kLast:
+      to = grid.count;
+      break;
+  }
+  return to >= 1 && to <= grid.count ? to : cell;
+}
+
+std::optional<std::pair<int, int>> GridCellMiddle(const PictureGrid& grid, int cell) {
+  const std::optional<GridRect> rect = GridCellRect(grid, cell);
+  if (!rect) return std::nullopt;
+  return std::pair{kPictureOriginX + rect->x + rect->width / 2,
+                   kPictureOriginY + rect->y + rect->height / 2};
+}

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 // The picture grid of a listening question: cells numbered row by row from the picture
 // origin, each with a sound.
@@ -10,6 +11,7 @@ struct PictureGrid {
   int columns = 0;  // cells per row
   int width = 0;    // of a cell, pixels
   int height = 0;
+  bool operator==(const PictureGrid&) const = default;
 };
 
 // Reads the ten bytes of a grid: count (2 bytes), columns (2), width (3), height (3).
@@ -30,3 +32,13 @@ struct GridRect {
 // The rectangle of cell 1..count in its row and column, where GridCellAt finds it; nothing
 // for a grid without a cell size or columns, or a cell beyond the count.
 std::optional<GridRect> GridCellRect(const PictureGrid& grid, int cell);
+
+// A step over the cells by keyboard.
+enum class GridMove { kLeft, kRight, kUp, kDown, kFirst, kLast };
+
+// The cell that a step from cell (1..count) lands on; cell itself where the step would leave
+// the grid's cells, so that the learner hears the edge as the same cell again.
+int GridCellMoved(const PictureGrid& grid, int cell, GridMove move);
+
+// The view's pixel at the middle of cell, where a press plays it; nothing as GridCellRect.
+std::optional<std::pair<int, int>> GridCellMiddle(const PictureGrid& grid, int cell);

@@ -223,6 +223,16 @@ inline constexpr char kSpokenBlank[] = "空欄";
 inline constexpr char kSpokenChoices[] = "選択肢";
 inline constexpr char kSpokenRight[] = "正解";
 inline constexpr char kSpokenWrong[] = "不正解";
+// The picture and the sound of a question, and its picture grid's cells: %1 a cell's
+// number, %2 their count; the key that plays the sound in the play button's description.
+inline constexpr char kSpokenPicture[] = "絵があります";
+inline constexpr char kSpokenPictureName[] = "絵";
+inline constexpr char kSpokenGridCells[] = "ます目が %1 つあります";
+inline constexpr char kSpokenSound[] = "音声があります";
+inline constexpr char kSpokenPlayKey[] = "%1 キーで再生";
+inline constexpr char kSpokenPlaying[] = "再生中";
+inline constexpr char kSpokenCell[] = "%1 / %2";
+inline constexpr char kSpokenCellKeys[] = "矢印キーで移動、スペースで再生、Enter で選択";
 
 // A run-time module that cannot be used: %1 which module, %2 its path, %3 why.
 inline constexpr char kModuleUnusable[] = QT_TRANSLATE_NOOP("rendo", "%1 %2 を読み込めません: %3");

@@ -93,6 +93,17 @@ convert -size 240x60 xc:white -stroke '#808080' -fill none \
   -annotate +10+45 'あ' -annotate +70+45 'い' -annotate +130+45 'う' -annotate +190+45 'え' \
   -type Palette -colors 16 "BMP3:$media/lesson1_05.bmp"
 
+# What each picture shows, for a learner who cannot see it: one line beside it, in the
+# set's code page.
+describe() {  # picture's stem, then the words
+  printf '%s\r\n' "$2" | iconv -f UTF-8 -t CP932 > "$media/$1.txt"
+}
+describe lesson1_01 '赤い りんごが 一つ。緑の 葉と 茶色の 軸が ついて います。'
+describe lesson1_04 '緑の 山が 二つ。左の 高い 山の 上は 白い 雪です。'
+describe lesson1_05 '四つの ます目に、左から あ、い、う、え と 書いて あります。'
+describe lesson1_08 '黄色い 太陽。まわりに 光の 線が 八本 出て います。'
+describe lesson1_12 '夜の 青い 空に、黄色い 星が 一つ。'
+
 sound() {  # file name (.wav, .ogg or .mp3), then the words
   espeak-ng -v ja -s 120 -w "$media/raw.wav" "$2"
   sox -q "$media/raw.wav" -r 22050 -c 1 -b 16 "$media/$1"

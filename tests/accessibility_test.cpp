@@ -7,9 +7,11 @@
 #include <ostream>
 #include <tuple>
 
+#include "bmp_builder.h"
 #include "res/words.h"
 #include "text/qt_cp932.h"
 #include "ui_test_support.h"
+#include "view/drill_state.h"
 #include "view/form_template.h"
 #include "view/qt_ruby_text_edit.h"
 
@@ -205,6 +207,33 @@ TEST_F(AccessibilityTest, AQuestionIsSaidOnceBetweenTheFocusAndTheAnnouncement) 
   next->click();
   EXPECT_TRUE(LastQuestionSaid(heard).endsWith(U("[2] 選択肢 1 x、2 y")))
       << LastQuestionSaid(heard).toStdString();
+}
+
+// A picture with its description, then a grid walked and answered by keys: every event of
+// its type's class, the focus on each cell the learner reaches, named as it is heard.
+TEST_F(AccessibilityTest, APictureAndItsGridSendEveryEventAsTheClassOfItsType) {
+  const std::string picture = BuildBmp({120, 60, 24, 0, 40, {}, std::string(360 * 60, '\x7f')});
+  WriteFile(folder.path() / "set_01.bmp", picture);
+  WriteFile(folder.path() / "set_01.txt", "\x8e\x52\n");  // 山
+  WriteFile(folder.path() / "set_02.bmp", picture);
+  ASSERT_TRUE(Start({Write("set.txt",
+                           "<<## Top ##>>\nT\nset\na __\n#$x#y\n1\n"
+                           "b __\n##p#q#0202060060\n1\n")}));
+  QCoreApplication::processEvents();
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_1, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Right,
+                      Qt::Key_Down, Qt::Key_Home, Qt::Key_Return}) {
+    Key(key);
+  }
+  EXPECT_EQ(Frame()->Form().GetText(IDC_QUESTION_TEXT).substr(0, 3),
+            g_nKeyButton[1] == 1 ? "b p" : "b  ");
+
+  QStringList focused;
+  for (const Heard& h : heard) {
+    EXPECT_TRUE(h.rightClass) << h.type;
+    if (h.type == QAccessible::Focus && h.role == QAccessible::Graphic) focused << h.name;
+  }
+  // Down from 2 / 2 stays there: the cell plays again, and the focus does not move.
+  EXPECT_EQ(focused, (QStringList{U("絵"), U("1 / 2"), U("2 / 2"), U("1 / 2")}));
 }
 
 }  // namespace

@@ -351,6 +351,33 @@ TEST_F(CheckTest, VerboseSaysWhichEncodingItRead) {
                         QStringLiteral(": Shift-JIS (CP932)") + read + SpeechNote());
 }
 
+// A verbose check notes each picture that has no description for a learner who cannot see
+// it, and only then: a description in either encoding, in a .TXT too, counts; an empty one
+// does not.
+TEST_F(CheckTest, VerboseNotesPicturesWithoutDescription) {
+  const std::string picture = BuildBmp({1, 1, 24, 0, 40, {}, std::string(4, '\0')});
+  for (const char* name : {"P_01.bmp", "P_02.bmp", "P_03.bmp", "P_04.bmp", "P_05.bmp"}) {
+    WriteFile(folder.path() / name, picture);
+  }
+  WriteFile(folder.path() / "P_01.txt", "\x8e\x52\r\n");    // 山, CP932
+  WriteFile(folder.path() / "P_02.TXT", "\xe5\xb1\xb1\n");  // 山, UTF-8
+  WriteFile(folder.path() / "P_04.txt", " \n");
+  const QString path = Write("set.txt", kTop + Repeated("a __\n#x\n1\n", 5) + kEnd);
+  const QString note = QString::fromUtf8(
+      ": 注意: 絵 P_0%1.bmp の説明がありません。P_0%1.txt に 1 行で書くと、画面を見ない学習者に"
+      "読み上げられます\n");
+  QString output;
+  QTextStream out(&output);
+  EXPECT_EQ(RunCheck({path}, out, true), 0);
+  EXPECT_EQ(output, path + QString::fromUtf8(": Shift-JIS (CP932) として読みました\n") + path +
+                        QStringLiteral(":11") + note.arg(3) + path + QStringLiteral(":14") +
+                        note.arg(4) + path + QStringLiteral(":17") + note.arg(5) + SpeechNote());
+  QString quiet;
+  QTextStream quietOut(&quiet);
+  EXPECT_EQ(RunCheck({path}, quietOut), 0);
+  EXPECT_EQ(quiet, QString());
+}
+
 }  // namespace
 
 // --readings notes each reading of the file that the dictionary reads otherwise; a note is

@@ -3,6 +3,7 @@
 #include "media/picture.h"
 #include "media/picture_grid.h"
 #include "view/drill_state.h"
+#include "view/media_names.h"
 #include "view_test_support.h"
 
 namespace {
@@ -91,6 +92,51 @@ TEST_F(SoundPlaybackTest, OnlyATenByteSpecificationWithACellSizePutsAGridInForce
   view->ClearForm();
   view->OnLButtonDown(565, 175);
   EXPECT_EQ(Opened(world.sound.log), "_00-02.wav");
+}
+
+// A cell played from the keyboard is a press at its middle: the same handler plays the
+// same sound as a click on it.
+TEST_F(SoundPlaybackTest, ACellPlayedByKeysIsAPressAtItsMiddle) {
+  doc.m_strMediaPrefix = "P";
+  doc.m_nCurrent = 4;
+  for (const char* gridSpec : {"0603100080", "0402060060", "0701003003"}) {
+    g_strGridSpec = gridSpec;
+    const PictureGrid grid = ReadPictureGrid(gridSpec);
+    for (int cell = 1; cell <= grid.count; ++cell) {
+      const std::optional<std::pair<int, int>> middle = GridCellMiddle(grid, cell);
+      ASSERT_TRUE(middle.has_value()) << gridSpec << " " << cell;
+      world.sound.log.clear();
+      view->OnLButtonDown(middle->first, middle->second);
+      EXPECT_EQ(Opened(world.sound.log), MediaName("P", "_%.2d-%.2d.wav", 4, cell))
+          << gridSpec << " " << cell;
+    }
+    EXPECT_FALSE(GridCellMiddle(grid, grid.count + 1).has_value()) << gridSpec;
+  }
+}
+
+// The arrow keys step over the cells row by row, and stay on the cell at an edge: a last
+// row that is not full has no cell below the others.
+TEST(PictureGridTest, KeysStepOverTheCellsAndStopAtTheEdges) {
+  const PictureGrid five = ReadPictureGrid("0503060060");  // 1 2 3 / 4 5
+  const struct {
+    int from;
+    GridMove move;
+    int to;
+  } steps[] = {
+      {1, GridMove::kRight, 2}, {2, GridMove::kRight, 3}, {3, GridMove::kRight, 3},
+      {4, GridMove::kRight, 5}, {5, GridMove::kRight, 5}, {4, GridMove::kLeft, 4},
+      {2, GridMove::kLeft, 1},  {1, GridMove::kLeft, 1},  {1, GridMove::kDown, 4},
+      {2, GridMove::kDown, 5},  {3, GridMove::kDown, 3},  {5, GridMove::kUp, 2},
+      {1, GridMove::kUp, 1},    {3, GridMove::kFirst, 1}, {1, GridMove::kLast, 5},
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(GridCellMoved(five, step.from, step.move), step.to)
+        << step.from << " " << static_cast<int>(step.move);
+  }
+  const PictureGrid row = ReadPictureGrid("0404060060");  // the sample's four in a row
+  EXPECT_EQ(GridCellMoved(row, 4, GridMove::kRight), 4);
+  EXPECT_EQ(GridCellMoved(row, 2, GridMove::kDown), 2);
+  EXPECT_EQ(GridCellMoved(ReadPictureGrid("0400060060"), 1, GridMove::kRight), 1);
 }
 
 TEST(PictureGridTest, FieldsReadLikeAtoi) {

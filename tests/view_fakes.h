@@ -45,10 +45,12 @@ class FakeForm : public Form {
     heard.push_back((right ? "right " : "wrong ") + caption +
                     (nextBlank != 0 ? " next " + std::to_string(nextBlank) : ""));
   }
+  void PictureShown(const ShownPicture& shown) override { picture = shown; }
 
   std::map<int, std::string> texts;
   std::vector<std::string> heard;  // what the hooks for screen readers were told, in order
   std::set<int> visible;
+  ShownPicture picture;  // as last told
   int focus = 0;
   int invalidations = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "view/shown_picture.h"
+
 // Control ids of form template 101.
 enum ControlId : int {
   IDC_QUESTION_TEXT = 1000,
@@ -50,4 +52,7 @@ class Form {
   // with nextBlank the number of the blank that the next choice fills (0 when none does).
   virtual void QuestionShown() = 0;
   virtual void BlankFilled(const std::string& caption, bool right, int nextBlank) = 0;
+  // The picture of the question about to be shown, told before QuestionShown; an empty one
+  // when the form is cleared.
+  virtual void PictureShown(const ShownPicture& picture) = 0;
 };

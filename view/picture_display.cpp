@@ -4,8 +4,11 @@
 
 #include "media/bmp_decoder.h"
 #include "media/bmp_file.h"
+#include "media/picture_grid.h"
 #include "view/media_lookup.h"
 #include "view/media_names.h"
+#include "view/picture_description.h"
+#include "view/question_lines.h"
 #include "view/rendo_view.h"
 
 namespace {
@@ -21,7 +24,7 @@ std::int64_t FileClockNow() {
 
 // The .bmp named is used whenever it is there; a file of the other formats only where it
 // decodes: one that does not counts as missing, and the next format is tried.
-int CRendoView::DrawPicture(std::string path) {
+const CRendoView::DecodedPicture* CRendoView::PictureNamed(const std::string& path) {
   const std::vector<std::string> candidates = MediaCandidates(path);
   // Only this name's files stay decoded.
   std::erase_if(m_decodedPictures, [&candidates](const DecodedPicture& decoded) {
@@ -32,13 +35,29 @@ int CRendoView::DrawPicture(std::string path) {
     const std::optional<FileStamp> stamp = m_services.media.Stamp(name);
     if (!stamp) continue;
     const DecodedPicture& decoded = Decoded(name, *stamp);
-    if (decoded.picture) {
-      m_services.pictures.Draw(*decoded.picture);
-      return 0;
-    }
-    if (IsBmpName(name)) return -1;
+    if (decoded.picture) return &decoded;
+    if (IsBmpName(name)) return nullptr;
   }
-  return -1;
+  return nullptr;
+}
+
+int CRendoView::DrawPicture(std::string path) {
+  const DecodedPicture* decoded = PictureNamed(path);
+  if (decoded == nullptr) return -1;
+  m_services.pictures.Draw(*decoded->picture);
+  return 0;
+}
+
+ShownPicture CRendoView::ShownPictureOf(const std::string& path, const std::string& gridSpec) {
+  ShownPicture shown;
+  if (gridSpec.size() == kGridSpecLength) shown.grid = ReadPictureGrid(gridSpec);
+  const DecodedPicture* decoded = PictureNamed(path);
+  if (decoded == nullptr) return shown;
+  shown.drawn = true;
+  shown.width = decoded->picture->width;
+  shown.height = decoded->picture->height;
+  shown.description = ReadPictureDescription(m_services.media, decoded->name).value_or("");
+  return shown;
 }
 
 const CRendoView::DecodedPicture& CRendoView::Decoded(const std::string& name,

@@ -46,3 +46,10 @@ QString ChoiceKeyLabel(int k) {
   }
   return QString(QLatin1Char(kLabels[k - 1]));
 }
+
+bool IsPlayKey(const QKeyEvent& event) {
+  return event.key() == Qt::Key_F7 && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                             Qt::MetaModifier | Qt::ShiftModifier));
+}
+
+QString PlayKeyLabel() { return QStringLiteral("F7"); }

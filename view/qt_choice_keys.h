@@ -13,3 +13,8 @@ int ChoiceButtonForKey(const QKeyEvent& event);
 
 // What the key of button k is labelled with on the keyboard in use.
 QString ChoiceKeyLabel(int k);
+
+// The key that plays the question's sound (音声再生) wherever the focus is: F7, beside
+// the speech's F5 and the panes' F6.
+bool IsPlayKey(const QKeyEvent& event);
+QString PlayKeyLabel();

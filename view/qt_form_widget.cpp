@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "media/picture_grid.h"
 #include "res/qt_system_font.h"
 #include "res/ui_words.h"
 #include "res/words.h"
@@ -23,6 +24,8 @@
 #include "view/qt_choice_button.h"
 #include "view/qt_choice_keys.h"
 #include "view/qt_form_text_accessible.h"
+#include "view/qt_media_phrase.h"
+#include "view/qt_picture_element.h"
 #include "view/qt_ruby_text_edit.h"
 #include "view/rendo_view.h"
 #include "view/zoom.h"
@@ -66,7 +69,17 @@ FormWidget::FormWidget(QWidget* parent)
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));  // the screen reader's voice
   setAutoFillBackground(true);
   announcer_ = new Announcer(this);
+  picture_ = new PictureElement(this);
+  picture_->SetCellActions([this](int cell) { PlayCell(cell); },
+                           [this](int cell) { ChooseCell(cell); });
   CreateControls();
+  controls_.at(IDC_PLAY)->setAccessibleDescription(PlayKeyDescription());
+  // After the view has played it (connected first), the learner hears that it plays.
+  connect(qobject_cast<QPushButton*>(controls_.at(IDC_PLAY)), &QPushButton::clicked, this, [this] {
+    if (view_ != nullptr && view_->m_bSoundOpen) {
+      announcer_->Say(QString::fromUtf8(ui_words::kSpokenPlaying));
+    }
+  });
   MakeTextControlsReachable();
   PlaceControls();
 }
@@ -86,6 +99,7 @@ void FormWidget::PlaceControls() {
   for (const ControlTemplate& t : kFormTemplate) {
     controls_.at(t.id)->setGeometry(units_.Place(t));
   }
+  picture_->Place(units_);
   setMinimumSize(FormSize());
 }
 
@@ -167,7 +181,8 @@ void FormWidget::CreateControls() {
 }
 
 // Every text control takes the focus, so that a screen reader's review reaches it: the
-// question text first, then the choices and buttons, then the title, score and number.
+// question text first, then the picture, the choices and buttons, then the title, score
+// and number.
 // Being read-only, they leave the drill's keys to the form.
 void FormWidget::MakeTextControlsReachable() {
   auto* question = qobject_cast<QTextEdit*>(controls_.at(IDC_QUESTION_TEXT));
@@ -175,7 +190,7 @@ void FormWidget::MakeTextControlsReachable() {
   question->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   qobject_cast<QLabel*>(controls_.at(IDC_TITLE))
       ->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  std::vector<QWidget*> order{question};
+  std::vector<QWidget*> order{question, picture_};
   for (const ControlTemplate& t : kFormTemplate) {
     if (t.tabStop) order.push_back(controls_.at(t.id));
   }
@@ -255,10 +270,26 @@ void FormWidget::QuestionShown() {
     announcer_->Say(number + unread);
     announcer_->Say(offered);
   }
+  announcer_->Say(MediaPhrase(picture_->Shown(), IsVisible(IDC_PLAY)));
 }
 
 void FormWidget::BlankFilled(const std::string& caption, bool right, int nextBlank) {
   announcer_->Say(Verdict(DisplayText(ruby::BaseText(caption)), right, nextBlank));
+}
+
+void FormWidget::PictureShown(const ShownPicture& picture) { picture_->Present(picture, units_); }
+
+void FormWidget::PlayCell(int cell) {
+  const std::optional<std::pair<int, int>> at = GridCellMiddle(picture_->Shown().grid, cell);
+  if (view_ != nullptr && at) view_->OnLButtonDown(at->first, at->second);
+}
+
+void FormWidget::ChooseCell(int cell) {
+  PressShown(IsVisible(IDC_NEXT) ? IDC_NEXT : ChoiceButtonId(cell));
+}
+
+void FormWidget::PressShown(int id) {
+  if (IsVisible(id)) qobject_cast<QPushButton*>(controls_.at(id))->click();
 }
 
 // Outside a paint event the picture waits for the repaint that the view has asked for.
@@ -282,14 +313,18 @@ void FormWidget::paintEvent(QPaintEvent*) {
 }
 
 // A key of the choice block presses its button while the button is shown; Enter and Space
-// press Next when it is shown.
+// press Next when it is shown; the play key presses 音声再生.
 bool FormWidget::PressKey(const QKeyEvent& event) {
+  if (IsPlayKey(event)) {
+    PressShown(IDC_PLAY);
+    return true;
+  }
   const int button = ChoiceButtonForKey(event);
   const bool enter =
       event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
   const int id = button != 0 ? ChoiceButtonId(button) : enter ? IDC_NEXT : 0;
   if (id == 0 || event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-  if (IsVisible(id)) qobject_cast<QPushButton*>(controls_.at(id))->click();
+  PressShown(id);
   return true;
 }
 

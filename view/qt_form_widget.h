@@ -12,6 +12,7 @@
 
 class Announcer;
 class CRendoView;
+class PictureElement;
 class ReadingDictionary;
 class QKeyEvent;
 class QPainter;
@@ -57,6 +58,7 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void ShrinkFrameToForm() override;
   void QuestionShown() override;
   void BlankFilled(const std::string& caption, bool right, int nextBlank) override;
+  void PictureShown(const ShownPicture& picture) override;
 
   // PictureSurface
   void Draw(const Picture& picture) override;
@@ -73,6 +75,11 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   void PlaceControls();
   double Scale() const { return zoomPercent_ / 100.0; }
   void MakeTextControlsReachable();
+  // A cell of the picture grid played as a press of the mouse on it plays it, or chosen as
+  // its choice button (Next, once the question is answered).
+  void PlayCell(int cell);
+  void ChooseCell(int cell);
+  void PressShown(int id);
 
   CRendoView* view_ = nullptr;
   std::function<void()> shrinkFrame_;
@@ -85,4 +92,5 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   QPainter* painter_ = nullptr;  // while a paint event runs
   Announcer* announcer_ = nullptr;
   bool questionFocusUnread_ = false;  // taken in this turn of the event loop
+  PictureElement* picture_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "view/drill_state.h"
 #include "view/media_lookup.h"
 #include "view/media_names.h"
+#include "view/picture_description.h"
 #include "view/question_lines.h"
 
 namespace {
@@ -58,8 +59,8 @@ bool IsClosingMark(char c) { return c == '.' || c == ',' || c == '?' || c == '!'
 
 class FileChecker {
  public:
-  FileChecker(const QuestionFile& file, MediaLookup& media)
-      : file_(file), bytes_(file.bytes), media_(media) {}
+  FileChecker(const QuestionFile& file, MediaLookup& media, bool verbose)
+      : file_(file), bytes_(file.bytes), media_(media), verbose_(verbose) {}
 
   std::vector<Finding> Check() {
     // A file that cannot be turned into CP932 is not read at all.
@@ -349,6 +350,7 @@ class FileChecker {
       finding.text = file;
       finding.detail = used.value_or("");
     }
+    if (verbose_ && used && IsBmpName(name)) CheckDescription(*used, lineNumber);
     if (!present.empty()) return;
     if (const std::optional<std::string> onDisk = media_.NameDifferingInCase(name)) {
       Finding& finding = Add(lineNumber, Kind::kMediaCase);
@@ -357,6 +359,15 @@ class FileChecker {
     } else if (needed) {
       Add(lineNumber, Kind::kMissingMedia).text = name;
     }
+  }
+
+  // A picture that a learner who cannot see it is told nothing of but that it is there.
+  void CheckDescription(const std::string& picture, int lineNumber) {
+    if (ReadPictureDescription(media_, picture)) return;
+    Finding& finding = Add(lineNumber, Kind::kNoPictureDescription);
+    finding.text = picture;
+    finding.detail = DescriptionCandidates(picture).front();
+    finding.note = true;
   }
 
   // The system's own formats by its own readers: a file of them that is there is used, and
@@ -383,6 +394,7 @@ class FileChecker {
   const QuestionFile& file_;
   std::string_view bytes_;
   MediaLookup& media_;
+  bool verbose_;
   SilentMessageBox box_;
   CRendoDoc doc_{box_};
   LineRecorder lines_;
@@ -394,6 +406,6 @@ class FileChecker {
 
 }  // namespace
 
-std::vector<Finding> CheckQuestionFile(const QuestionFile& file, MediaLookup& media) {
-  return FileChecker(file, media).Check();
+std::vector<Finding> CheckQuestionFile(const QuestionFile& file, MediaLookup& media, bool verbose) {
+  return FileChecker(file, media, verbose).Check();
 }

@@ -56,7 +56,9 @@ struct Finding {
     kUndecodableMedia,   // text: the name
     kSkippedMedia,       // text: the name that does not decode, detail: the name used
     kHiddenMedia,        // text: the name used, detail: the name it hides
-    kMoreFindings,       // a: those not listed, after the first kMaxFindings
+    // a note of a verbose check, text: the picture used, detail: its description's name
+    kNoPictureDescription,
+    kMoreFindings,  // a: those not listed, after the first kMaxFindings
   };
   int line = 0;
   Kind kind{};
@@ -70,5 +72,7 @@ struct Finding {
 // A file's findings past this many are told as one more line that counts them.
 inline constexpr int kMaxFindings = 100;
 
-// The file as it was read: every fault of a UTF-8 file is a finding.
-std::vector<Finding> CheckQuestionFile(const QuestionFile& file, MediaLookup& media);
+// The file as it was read: every fault of a UTF-8 file is a finding. A verbose check notes
+// also what a set may well leave out: a picture's description.
+std::vector<Finding> CheckQuestionFile(const QuestionFile& file, MediaLookup& media,
+                                       bool verbose = false);

@@ -75,7 +75,8 @@ void CRendoView::ShowQuestion(int index) {
 
   ShowScore(doc.MasteredCount());
 
-  DrawPicture(MediaName(doc.m_strMediaPrefix, "_%.2d.bmp", index));
+  const std::string picture = MediaName(doc.m_strMediaPrefix, "_%.2d.bmp", index);
+  DrawPicture(picture);
 
   std::string soundName;
   if (line.mode == ChoiceMode::kListening) {
@@ -95,6 +96,8 @@ void CRendoView::ShowQuestion(int index) {
     m_form.SetText(IDC_PLAY, "");
     m_form.Hide(IDC_PLAY);
   }
+  m_form.PictureShown(
+      ShownPictureOf(picture, line.mode == ChoiceMode::kListening ? line.gridSpec : ""));
   m_form.QuestionShown();
   if (m_services.answers != nullptr) m_services.answers->OnQuestionShown(index);
   if (m_bSpeaksOnShow) OnSpeakQuestion();

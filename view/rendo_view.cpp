@@ -81,6 +81,7 @@ void CRendoView::ClearForm() {
   }
   m_form.SetText(IDC_PLAY, "");
   m_form.Hide(IDC_PLAY);
+  m_form.PictureShown({});
   m_form.InvalidateErase();
 }
 

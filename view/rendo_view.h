@@ -64,6 +64,9 @@ class CRendoView {
   // Picture
   void OnPaint();
   int DrawPicture(std::string path);
+  // What the learner who cannot see the picture that path names is told of it, with the
+  // grid of a listening question (its ten bytes, or empty).
+  ShownPicture ShownPictureOf(const std::string& path, const std::string& gridSpec);
 
   // Sound and picture grid
   void OnPlay();
@@ -101,6 +104,9 @@ class CRendoView {
     std::optional<Picture> picture;
   };
   const DecodedPicture& Decoded(const std::string& name, const FileStamp& stamp);
+  // The picture that path names, decoded from the first of its files that decodes; none
+  // when none does.
+  const DecodedPicture* PictureNamed(const std::string& path);
   std::optional<Picture> ReadPicture(const std::string& name);
   std::vector<DecodedPicture> m_decodedPictures;
 

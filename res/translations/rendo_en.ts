@@ -829,5 +829,9 @@ Readings from the Dictionary</translation>
         <source>記録がありません</source>
         <translation>No answers recorded</translation>
     </message>
+    <message>
+        <source>絵 %1 の説明がありません。%2 に 1 行で書くと、画面を見ない学習者に読み上げられます</source>
+        <translation>the picture %1 has no description: one line in %2 is read to a learner who cannot see it</translation>
+    </message>
 </context>
 </TS>

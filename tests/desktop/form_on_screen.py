@@ -1,7 +1,8 @@
 """The program on the sample set as a desktop shows it, in the C locale and in a Japanese
 school's: the first picture read back from the screen pixel for pixel, its four corners
-the file's, no control over it, no scroll bar at the normal size and every control inside
-the window, Next included once the question is answered. Exits 77 where the tools to look
+the file's, its image for a screen reader just over it and no control over it, no scroll
+bar at the normal size and every control inside the window, Next included once the
+question is answered. Exits 77 where the tools to look
 are missing."""
 import os
 import shutil
@@ -202,9 +203,13 @@ def look(locale, picture):
         for role, name, box in shown:
             print(f"{said} {role} {name!r} {box}")
             expect(inside(box, window), f"{said} {role} {name!r} at {box} lies in the window")
-            if at is not None:
+            if at is None:
+                continue
+            if role == "image" and name == "絵":  # the picture itself, for a screen reader
+                expect(box == drawn, f"{said} the image at {box} is the picture at {drawn}")
+            else:
                 expect(not overlap(box, drawn), f"{said} {role} {name!r} at {box} covers the picture")
-        for name in ("音声再生", "次問", "問題文"):
+        for name in ("音声再生", "次問", "問題文", "絵"):
             expect(any(n == name for _, n, _ in shown), f"{said} {name} is among the controls")
     finally:
         app.terminate()
