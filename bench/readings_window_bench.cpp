@@ -9,6 +9,7 @@
 
 #include "app/main_frame.h"
 #include "media/reading_module.h"
+#include "paint_watcher.h"
 #include "ratio_reporter.h"
 #include "reading_set.h"
 #include "res/command_ids.h"
@@ -16,16 +17,6 @@
 namespace {
 
 std::string g_sets[2];
-
-// Waits until the form has painted once.
-class PaintWatcher : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-  bool painted = false;
-};
 
 void OpenSets(benchmark::State& state, bool guessed) {
   CMainFrame frame;
@@ -35,12 +26,10 @@ void OpenSets(benchmark::State& state, bool guessed) {
   frame.show();
   int next = 0;
   const auto openNext = [&frame, &next] {
-    PaintWatcher watcher;
-    frame.Form().installEventFilter(&watcher);
-    frame.Documents().OpenDocumentFile(g_sets[next]);
-    next = 1 - next;
-    while (!watcher.painted) QCoreApplication::processEvents();
-    frame.Form().removeEventFilter(&watcher);
+    PaintWatcher().DoAndWaitForPaint(frame.Form(), [&frame, &next] {
+      frame.Documents().OpenDocumentFile(g_sets[next]);
+      next = 1 - next;
+    });
   };
   // The first openings pay for the fonts and the window's first layout.
   openNext();

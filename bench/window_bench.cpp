@@ -15,28 +15,15 @@
 #include <memory>
 
 #include "app/main_frame.h"
+#include "paint_watcher.h"
 #include "ratio_reporter.h"
 
 namespace {
 
 std::string g_setPath;
 
-// Waits until the window has painted once.
-class PaintWatcher : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-  bool painted = false;
-};
-
 void ShowAndWaitForPaint(QWidget& window) {
-  PaintWatcher watcher;
-  window.installEventFilter(&watcher);
-  window.show();
-  while (!watcher.painted) QCoreApplication::processEvents();
-  window.removeEventFilter(&watcher);
+  PaintWatcher().DoAndWaitForPaint(window, [&window] { window.show(); });
 }
 
 std::unique_ptr<QMainWindow> BareWindow() {
