@@ -27,6 +27,7 @@
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 #include "text/qt_file_name.h"
+#include "view/qt_announcer.h"
 #include "view/zoom.h"
 
 using namespace ui_words;
@@ -69,6 +70,7 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
       document_, ViewServices{*form_, messageBox_, media_, random_, *form_, pictureDecoder_, sound_,
                               printer_, &history_.Listener(), speaker_.get()});
   history_.SetView(view_.get());
+  history_.SetOnResults([this] { actions_.at(ID_FILE_RESULTS)->setEnabled(true); });
   form_->SetView(view_.get());
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
   form_->SetZoomStepper([this](int direction) { ZoomTo(NextZoom(form_->Zoom(), direction)); });
@@ -133,6 +135,7 @@ void CMainFrame::CreateActions() {
     actions_.at(id)->setEnabled(false);
   }
   actions_.at(ID_FILE_MRU_FILE1)->setEnabled(false);
+  actions_.at(ID_FILE_RESULTS)->setEnabled(false);  // until a drill is completed
   for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_READINGS, ID_VIEW_KEEP_HISTORY}) {
     actions_.at(id)->setCheckable(true);
     actions_.at(id)->setChecked(true);
@@ -290,7 +293,12 @@ void CMainFrame::SpeakAutomatically(bool speak) {
   view_->SetSpeaksOnShow(speak);
 }
 
-void CMainFrame::ShowStatus(const QString& text) { messagePane_->setText(text); }
+// What answers a command is said as well as shown; nothing is said over a window that is
+// not shown yet, as while the settings are read at start.
+void CMainFrame::ShowStatus(const QString& text) {
+  messagePane_->setText(text);
+  if (isVisible()) form_->Announcements().Say(text);
+}
 
 // Readings over the question text's kanji, on screen and on the worksheet, or the bases
 // alone.
@@ -388,6 +396,9 @@ void CMainFrame::OnCommand(int id) {
       break;
     case ID_FILE_FORGET:
       history_.Forget();
+      break;
+    case ID_FILE_RESULTS:
+      history_.ShowResults();
       break;
     case ID_FILE_EXPORT:
       ExportOpenSet(document_, fileDialogs_, messageBox_, this,

@@ -809,5 +809,15 @@ Readings from the Dictionary</translation>
         <source>%1 は、辞書では「%2」と読みます</source>
         <translation>%1: the dictionary reads it %2</translation>
     </message>
+    <message>
+        <source>最後に終えたドリルの結果をもう一度表示
+結果</source>
+        <translation>Show the results of the last drill completed again
+Results</translation>
+    </message>
+    <message>
+        <source>復習する問題集が開かれていません</source>
+        <translation>No question set is open to review</translation>
+    </message>
 </context>
 </TS>
