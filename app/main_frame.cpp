@@ -15,9 +15,11 @@
 #include <span>
 
 #include "app/about_dlg.h"
+#include "app/command_name.h"
 #include "app/export_window.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
+#include "app/menu_item_accessible.h"
 #include "app/private_settings.h"
 #include "app/reading_refusal.h"
 #include "app/reading_words.h"
@@ -75,6 +77,7 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
   form_->SetZoomStepper([this](int direction) { ZoomTo(NextZoom(form_->Zoom(), direction)); });
 
+  InstallMenuItemAccessibility();
   CreateActions();
   SetUpSpeech();
   CreateMenus();
@@ -178,6 +181,7 @@ void CMainFrame::CreateToolBars() {
     QAction* action = actions_.at(id);
     action->setIcon(ToolbarIcon(id));
     toolBar_->addAction(action);
+    toolBar_->widgetForAction(action)->setAccessibleName(CommandName(action->text()));
   }
   // Print has no tooltip.
   toolBar_->widgetForAction(actions_.at(ID_FILE_PRINT))->installEventFilter(this);
