@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QWindow>
+#include <utility>
 
 #include "app/command_name.h"
 
@@ -87,6 +88,7 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
+    if (!isValid()) return {};
     QRect rect;
     if (auto* bar = qobject_cast<QMenuBar*>(owner_)) rect = bar->actionGeometry(action_);
     if (auto* menu = qobject_cast<QMenu*>(owner_)) rect = menu->actionGeometry(action_);
@@ -94,6 +96,7 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
   }
   QAccessible::State state() const override {
     QAccessible::State state;
+    if (!isValid()) return state;
     state.invisible = !owner_->testAttribute(Qt::WA_WState_Visible) || !action_->isVisible();
     auto* bar = qobject_cast<QMenuBar*>(owner_);
     auto* menu = qobject_cast<QMenu*>(owner_);
