@@ -109,10 +109,19 @@ auto LearnerHistory::WithHistory(const Read& read) -> decltype(read(nullptr)) {
   return read(store.get());
 }
 
+bool LearnerHistory::SetOpen() const {
+  return !document_.m_strMediaPrefix.empty() && document_.m_nCount > 0;
+}
+
 void LearnerHistory::Review() {
-  if (document_.m_strMediaPrefix.empty() || document_.m_nCount == 0) return;
+  const bool open = SetOpen();
+  if (!open && completedSet_.empty()) {
+    status_(Tr(kNoSetToReview));
+    return;
+  }
   const std::int64_t now = NowMilliseconds();
-  const std::vector<std::uint64_t> questions = SetIdentities(document_);
+  const std::vector<std::uint64_t> questions =
+      open ? SetIdentities(document_) : completedQuestions_;
   const auto summaries =
       WithHistory([&](HistoryStore* store) { return ReadSummaries(store, questions, now); });
   if (!summaries) {
@@ -127,8 +136,13 @@ void LearnerHistory::Review() {
     status_(Tr(kNothingDue).arg(next.month).arg(next.day));
     return;
   }
+  if (!open) {
+    // The file may have changed since: what is due is read again from the set as it opens.
+    if (documents_.OpenDocumentFile(completedSet_) && SetOpen()) Review();
+    return;
+  }
+  status_(Tr(kReviewCount).arg(count));  // said before the first question
   DrillOnly(due);
-  status_(Tr(kReviewCount).arg(count));
 }
 
 bool LearnerHistory::DrillOnly(const std::vector<bool>& keep) {
@@ -157,21 +171,24 @@ void LearnerHistory::Forget() {
 
 void LearnerHistory::DrillCompleted() {
   completedSet_ = document_.GetPathName();
+  completedRound_ = recorder_.Round();
+  completedQuestions_ = recorder_.SetQuestions();
   missed_.clear();
-  for (const RoundAnswer& answer : recorder_.Round()) {
+  for (const RoundAnswer& answer : completedRound_) {
     if (!answer.firstTry) missed_.push_back(answer.identity);
   }
+  if (onResults_) onResults_();
   // After the form is emptied and the completion message is gone.
   QTimer::singleShot(0, window_, [this] { ShowResults(); });
 }
 
 void LearnerHistory::ShowResults() {
   const std::optional<SetHistory> history = WithHistory(
-      [this](HistoryStore* store) { return ReadSetHistory(store, recorder_.SetQuestions()); });
+      [this](HistoryStore* store) { return ReadSetHistory(store, completedQuestions_); });
   const std::vector<DayRate> rates =
       history ? RatesByDay(*history, NowMilliseconds(), kChartDays) : std::vector<DayRate>{};
   if (results_) results_->close();
-  results_ = new ResultsWindow(recorder_.Round(), rates, window_);
+  results_ = new ResultsWindow(completedRound_, rates, window_);
   results_->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(results_, &ResultsWindow::DrillMissedAsked, [this] { DrillMissed(); });
   results_->show();

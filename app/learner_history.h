@@ -38,7 +38,8 @@ class LearnerHistory : private AnswerSink {
   void SetRecording(bool on);
   bool Recording() const { return recording_; }
 
-  // File > 復習: the open set's questions that are due today, alone.
+  // File > 復習: the open set's questions that are due today, alone; with no set open, those
+  // of the set just completed, opened again.
   void Review();
   // File > 学習記録を消去…, after asking.
   void Forget();
@@ -46,6 +47,12 @@ class LearnerHistory : private AnswerSink {
   void SetAskForget(std::function<ForgetChoice()> ask) { askForget_ = std::move(ask); }
   // The results of the last drill completed, while its window is open.
   ResultsWindow* Results() const { return results_; }
+  // Whether a drill was completed, so that its results can be shown again.
+  bool HasResults() const { return !completedRound_.empty(); }
+  // Told when a drill is completed and its results come to exist.
+  void SetOnResults(std::function<void()> results) { onResults_ = std::move(results); }
+  // The results of the last drill completed, in a window of their own.
+  void ShowResults();
   // The results window's repeat: the questions missed in that drill, alone.
   void DrillMissed();
   // At the program's end: writes what is held, waiting a little for a lock or for room;
@@ -58,7 +65,7 @@ class LearnerHistory : private AnswerSink {
   void Record(const AnswerRecord& answer) override;
   void RetryHeld();
   void DrillCompleted();
-  void ShowResults();
+  bool SetOpen() const;
   // Reads from the open file, or else from the file as it stands if there is one; nothing
   // when it cannot be read.
   template <typename Read>
@@ -80,5 +87,8 @@ class LearnerHistory : private AnswerSink {
   std::function<ForgetChoice()> askForget_;
   QPointer<ResultsWindow> results_;
   std::filesystem::path completedSet_;  // the file of the drill just completed
+  std::vector<RoundAnswer> completedRound_;
+  std::vector<std::uint64_t> completedQuestions_;  // that set's, when it was completed
   std::vector<std::uint64_t> missed_;
+  std::function<void()> onResults_;
 };

@@ -15,9 +15,11 @@
 #include <span>
 
 #include "app/about_dlg.h"
+#include "app/command_name.h"
 #include "app/export_window.h"
 #include "app/icons.h"
 #include "app/lock_keys.h"
+#include "app/menu_item_accessible.h"
 #include "app/private_settings.h"
 #include "app/reading_refusal.h"
 #include "app/reading_words.h"
@@ -27,6 +29,7 @@
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
 #include "text/qt_file_name.h"
+#include "view/qt_announcer.h"
 #include "view/zoom.h"
 
 using namespace ui_words;
@@ -69,10 +72,12 @@ CMainFrame::CMainFrame(const FrameSeams& seams)
       document_, ViewServices{*form_, messageBox_, media_, random_, *form_, pictureDecoder_, sound_,
                               printer_, &history_.Listener(), speaker_.get()});
   history_.SetView(view_.get());
+  history_.SetOnResults([this] { actions_.at(ID_FILE_RESULTS)->setEnabled(true); });
   form_->SetView(view_.get());
   form_->SetShrinkFrame([this] { ShrinkToForm(); });
   form_->SetZoomStepper([this](int direction) { ZoomTo(NextZoom(form_->Zoom(), direction)); });
 
+  InstallMenuItemAccessibility();
   CreateActions();
   SetUpSpeech();
   CreateMenus();
@@ -133,6 +138,7 @@ void CMainFrame::CreateActions() {
     actions_.at(id)->setEnabled(false);
   }
   actions_.at(ID_FILE_MRU_FILE1)->setEnabled(false);
+  actions_.at(ID_FILE_RESULTS)->setEnabled(false);  // until a drill is completed
   for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_READINGS, ID_VIEW_KEEP_HISTORY}) {
     actions_.at(id)->setCheckable(true);
     actions_.at(id)->setChecked(true);
@@ -175,6 +181,7 @@ void CMainFrame::CreateToolBars() {
     QAction* action = actions_.at(id);
     action->setIcon(ToolbarIcon(id));
     toolBar_->addAction(action);
+    toolBar_->widgetForAction(action)->setAccessibleName(CommandName(action->text()));
   }
   // Print has no tooltip.
   toolBar_->widgetForAction(actions_.at(ID_FILE_PRINT))->installEventFilter(this);
@@ -291,7 +298,12 @@ void CMainFrame::SpeakAutomatically(bool speak) {
   view_->SetSpeaksOnShow(speak);
 }
 
-void CMainFrame::ShowStatus(const QString& text) { messagePane_->setText(text); }
+// What answers a command is said as well as shown; nothing is said over a window that is
+// not shown yet, as while the settings are read at start.
+void CMainFrame::ShowStatus(const QString& text) {
+  messagePane_->setText(text);
+  if (isVisible()) form_->Announcements().Say(text);
+}
 
 // Readings over the question text's kanji, on screen and on the worksheet, or the bases
 // alone.
@@ -389,6 +401,9 @@ void CMainFrame::OnCommand(int id) {
       break;
     case ID_FILE_FORGET:
       history_.Forget();
+      break;
+    case ID_FILE_RESULTS:
+      history_.ShowResults();
       break;
     case ID_FILE_EXPORT:
       ExportOpenSet(document_, fileDialogs_, messageBox_, this,

@@ -42,7 +42,8 @@ class CMainFrame : public QMainWindow, public DocumentHost {
   QAction* Action(int id) const { return actions_.at(id); }
   QToolBar* ToolBar() const { return toolBar_; }
   QLabel* MessagePane() const { return messagePane_; }
-  // A message in the status bar's message pane, until the next one.
+  // A message in the status bar's message pane, until the next one, and said to the screen
+  // reader.
   void ShowStatus(const QString& text);
   DocumentManager& Documents() { return manager_; }
   CRendoDoc& Document() { return document_; }

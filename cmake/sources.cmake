@@ -120,6 +120,8 @@ set(RENDO_UI_SOURCES
   app/file_dialogs.cpp
   app/rate_chart.cpp
   app/results_window.cpp
+  app/command_name.cpp
+  app/menu_item_accessible.cpp
   app/learner_history.cpp
   app/main_frame.cpp
   app/rendo_app.cpp

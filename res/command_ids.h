@@ -27,6 +27,7 @@ enum CommandId : int {
   ID_VIEW_ZOOM_NORMAL = 32774,
   ID_FILE_REVIEW = 32775,               // drill the questions due today
   ID_FILE_FORGET = 32776,               // forget the learner's history
+  ID_FILE_RESULTS = 32800,              // the results of the last drill completed, again
   ID_VIEW_KEEP_HISTORY = 32777,         // keep the learner's history or not
   ID_VIEW_SPEAK_QUESTION = 32778,       // say the question, or stop saying it
   ID_VIEW_SPEAK_CHOICES = 32779,        // say the choices with their numbers

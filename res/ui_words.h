@@ -52,6 +52,7 @@ inline constexpr MenuItem kFileMenu[] = {
     {ID_FILE_EXPORT, QT_TRANSLATE_NOOP("rendo", "エクスポート…")},
     {ID_SEPARATOR, ""},
     {ID_FILE_REVIEW, QT_TRANSLATE_NOOP("rendo", "復習")},
+    {ID_FILE_RESULTS, QT_TRANSLATE_NOOP("rendo", "結果")},
     {ID_FILE_FORGET, QT_TRANSLATE_NOOP("rendo", "学習記録を消去…")},
     {ID_SEPARATOR, ""},
     {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("rendo", "最近使ったファイル")},
@@ -153,6 +154,7 @@ inline constexpr Prompt kPrompts[] = {
      QT_TRANSLATE_NOOP("rendo", "問題の画面を標準のサイズで表示\n標準のサイズ")},
     {ID_FILE_REVIEW,
      QT_TRANSLATE_NOOP("rendo", "開いている問題集のうち、今日が復習日の問題だけを出題\n復習")},
+    {ID_FILE_RESULTS, QT_TRANSLATE_NOOP("rendo", "最後に終えたドリルの結果をもう一度表示\n結果")},
     {ID_FILE_FORGET,
      QT_TRANSLATE_NOOP("rendo",
                        "開いている問題集の学習記録、またはすべての学習記録を消去\n学習記録を消去")},
@@ -253,6 +255,8 @@ inline constexpr char kModuleVersion[] =
 
 // The learner's history: the status pane, the results window and the forget dialog.
 inline constexpr char kReviewCount[] = QT_TRANSLATE_NOOP("rendo", "復習 %1 問");
+inline constexpr char kNoSetToReview[] =
+    QT_TRANSLATE_NOOP("rendo", "復習する問題集が開かれていません");
 inline constexpr char kNothingDue[] =
     QT_TRANSLATE_NOOP("rendo", "今日の復習はありません。次は %1月%2日です。");
 inline constexpr char kCannotSaveHistory[] = QT_TRANSLATE_NOOP("rendo", "学習記録を保存できません");

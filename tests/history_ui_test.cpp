@@ -15,6 +15,7 @@
 #include "app/progress_command.h"
 #include "app/rate_chart.h"
 #include "app/results_window.h"
+#include "english_words.h"
 #include "history/answer_recorder.h"
 #include "history/history_writer.h"
 #include "history/local_day.h"
@@ -26,6 +27,7 @@
 #include "small_disk.h"
 #include "ui_test_support.h"
 #include "view/drill_state.h"
+#include "view/qt_announcer.h"
 #include "watched_fifo.h"
 
 using namespace ui_words;
@@ -72,6 +74,16 @@ class HistoryUiTest : public UiTest {
     QCoreApplication::processEvents();  // the results window comes after the message
   }
   QString Status() const { return Frame()->MessagePane()->text(); }
+  // What was said last to the screen reader, once the turn that said it is over.
+  QString LastSaid() const {
+    QCoreApplication::processEvents();
+    const auto said = Frame()->Form().findChildren<Announcement*>();
+    return said.isEmpty() ? QString() : said.back()->accessibleName();
+  }
+  void OpenSet(const QString& set) {
+    dialogs.nextOpen = set;
+    Frame()->Action(ID_FILE_OPEN)->trigger();
+  }
 };
 
 TEST_F(HistoryUiTest, ResultsThenRestartThenReviewOfWhatIsDue) {
@@ -208,6 +220,79 @@ TEST_F(HistoryUiTest, TheMissedQuestionsAgainByTheSameRules) {
   Click(IDC_NEXT);
   EXPECT_EQ(box.shown.size(), 2u);
 }
+
+// File > 結果 shows the last drill completed, even when another drill has begun since.
+TEST_F(HistoryUiTest, TheResultsOpenAgainFromTheFileMenu) {
+  const QString set = Write("set.txt", kSet);
+  ASSERT_TRUE(Start({set}));
+  QAction* results = Frame()->Action(ID_FILE_RESULTS);
+  EXPECT_FALSE(results->isEnabled());  // nothing completed yet
+  DrillWithOneMiss();
+  EXPECT_TRUE(results->isEnabled());
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  Frame()->History().Results()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(Frame()->History().Results(), nullptr);
+
+  OpenSet(set);
+  Answer(true);
+  results->trigger();
+  ResultsWindow* shown = Frame()->History().Results();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  ASSERT_EQ(shown->Table()->rowCount(), 3);
+  EXPECT_EQ(shown->Table()->item(0, 1)->text(), QStringLiteral("A __"));
+  EXPECT_EQ(shown->Table()->item(0, 2)->text(), Utf8(kFirstTryWrong));
+  QTest::mouseClick(shown->DrillMissedButton(), Qt::LeftButton);
+  EXPECT_EQ(Number(), "[1]");  // that drill's missed question, alone
+}
+
+// 復習 answers in the status bar and aloud: with no set, with nothing due right after a
+// drill (the form is empty then: the set just completed is the one looked at), and with a
+// question due, said before the question. In Japanese and in English.
+class SpokenReviewTest : public HistoryUiTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    HistoryUiTest::SetUp();
+    if (GetParam()) {
+      english.emplace();
+      ASSERT_TRUE(english->Loaded());
+    }
+  }
+  void TearDown() override {
+    HistoryUiTest::TearDown();
+    english.reset();
+  }
+  std::optional<EnglishWords> english;
+};
+
+TEST_P(SpokenReviewTest, EveryAnswerOfReviewIsShownAndSaid) {
+  ASSERT_TRUE(Start());
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  EXPECT_EQ(Status(), Tr(kNoSetToReview));
+  EXPECT_EQ(LastSaid(), Status());
+
+  OpenSet(Write("set.txt", kSet));
+  DrillWithOneMiss();
+  ASSERT_TRUE(Frame()->Document().m_strMediaPrefix.empty());  // emptied by the completion
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  const CalendarDate tomorrow = DateOfDay(LocalDay(NowMilliseconds()) + 1);
+  EXPECT_EQ(Status(), Tr(kNothingDue).arg(tomorrow.month).arg(tomorrow.day));
+  EXPECT_EQ(LastSaid(), Status());
+
+  RawDatabase(Db()).Run(
+      "UPDATE answer SET answered_at = answered_at - 864000000, day = day - 10 WHERE id = 2");
+  Frame()->Action(ID_FILE_REVIEW)->trigger();
+  EXPECT_EQ(Number(), "[2]");
+  EXPECT_EQ(Status(), Tr(kReviewCount).arg(1));
+  EXPECT_TRUE(LastSaid().contains(Status() + QChar(0x3002) + QStringLiteral("[2]")))
+      << LastSaid().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpokenReviewTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "English" : "Japanese";
+                         });
 
 TEST_F(HistoryUiTest, RecordingOffCreatesNoFileAndIsRemembered) {
   const QString set = Write("set.txt", kSet);

@@ -31,19 +31,19 @@ TEST_F(UiTest, StartsWithAnEmptyDocument) {
   EXPECT_EQ(Frame()->toolBarArea(Frame()->ToolBar()), Qt::TopToolBarArea);
   EXPECT_EQ(Frame()->MessagePane()->text(), QString::fromUtf8(kReady));
   EXPECT_EQ(Frame()->Form().GetText(IDC_TITLE), words::kTitle);
-  EXPECT_EQ(
-      MenuTexts(Frame()).join(QLatin1Char('|')),
-      QString::fromUtf8("ファイル(&F)|新規作成\tCtrl+N(&N)|開く...\tCtrl+O(&O)|"
-                        "上書き保存\tCtrl+S(&S)|名前を付けて保存(&A)...|-|"
-                        "印刷|エクスポート…|-|"
-                        "復習|学習記録を消去…|-|最近使ったファイル|-|アプリケーションの終了(&X)|"
-                        "編集(&E)|元に戻す\tCtrl+Z(&U)|-|切り取り\tCtrl+X(&T)|"
-                        "コピー\tCtrl+C(&C)|貼り付け\tCtrl+V(&P)|"
-                        "表示(&V)|ツール バー(&T)|ステータス "
-                        "バー(&S)|ふりがな|読みを自動で付ける|学習記録を残す|-|"
-                        "読み上げ\tF5|選択肢の読み上げ\tShift+F5|問題を自動で読み上げる|-|"
-                        "拡大\tCtrl++|縮小\tCtrl+-|標準のサイズ\tCtrl+0|"
-                        "ヘルプ(&H)|バージョン情報 rendo(&A)..."));
+  EXPECT_EQ(MenuTexts(Frame()).join(QLatin1Char('|')),
+            QString::fromUtf8("ファイル(&F)|新規作成\tCtrl+N(&N)|開く...\tCtrl+O(&O)|"
+                              "上書き保存\tCtrl+S(&S)|名前を付けて保存(&A)...|-|"
+                              "印刷|エクスポート…|-|"
+                              "復習|結果|学習記録を消去…|-|"
+                              "最近使ったファイル|-|アプリケーションの終了(&X)|"
+                              "編集(&E)|元に戻す\tCtrl+Z(&U)|-|切り取り\tCtrl+X(&T)|"
+                              "コピー\tCtrl+C(&C)|貼り付け\tCtrl+V(&P)|"
+                              "表示(&V)|ツール バー(&T)|ステータス "
+                              "バー(&S)|ふりがな|読みを自動で付ける|学習記録を残す|-|"
+                              "読み上げ\tF5|選択肢の読み上げ\tShift+F5|問題を自動で読み上げる|-|"
+                              "拡大\tCtrl++|縮小\tCtrl+-|標準のサイズ\tCtrl+0|"
+                              "ヘルプ(&H)|バージョン情報 rendo(&A)..."));
   EXPECT_FALSE(Frame()->Action(ID_FILE_MRU_FILE1)->isEnabled());
   EXPECT_FALSE(Frame()->windowIcon().availableSizes().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/about_dlg.h"
+#include "english_words.h"
 #include "res/qt_translation.h"
 #include "res/words.h"
 #include "text/qt_cp932.h"
@@ -119,14 +120,9 @@ class EnglishTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    ASSERT_TRUE(english.load(QStringLiteral(":/translations/rendo_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    ASSERT_TRUE(english.Loaded());
   }
-  void TearDown() override {
-    UiTest::TearDown();
-    QCoreApplication::removeTranslator(&english);
-  }
-  QTranslator english;
+  EnglishWords english;
 };
 
 TEST_F(EnglishTest, MenusPromptsAndPanesAreEnglishWithOneAcceleratorEach) {

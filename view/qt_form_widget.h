@@ -42,6 +42,8 @@ class FormWidget : public QWidget, public Form, public PictureSurface {
   // Presses the button that a key stands for (a choice key, or Enter and Space for Next);
   // false when the key stands for none.
   bool PressKey(const QKeyEvent& event);
+  // What the window says to the screen reader, with what the form says in the same turn.
+  Announcer& Announcements() const { return *announcer_; }
 
   // Form
   void SetText(int id, const std::string& text) override;

@@ -833,5 +833,15 @@ Readings from the Dictionary</translation>
         <source>絵 %1 の説明がありません。%2 に 1 行で書くと、画面を見ない学習者に読み上げられます</source>
         <translation>the picture %1 has no description: one line in %2 is read to a learner who cannot see it</translation>
     </message>
+    <message>
+        <source>最後に終えたドリルの結果をもう一度表示
+結果</source>
+        <translation>Show the results of the last drill completed again
+Results</translation>
+    </message>
+    <message>
+        <source>復習する問題集が開かれていません</source>
+        <translation>No question set is open to review</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
-"""The menu bar as a screen reader reads it, in the desktop's language: File, Edit, View,
-Help under an English locale, the Japanese titles in the C locale. Exits 77 where the
+"""The menus as a screen reader reads them, in the desktop's language: File, Edit, View,
+Help under an English locale, the Japanese titles in the C locale; every item named by its
+command alone, its mnemonic and shortcut given as key bindings. Exits 77 where the
 listener's tools are missing."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -16,10 +18,26 @@ except (ImportError, ValueError) as error:
     sys.exit(77)
 
 program = sys.argv[1]
+# Per locale: the menu titles, and some items of the File menu with their key bindings
+# ("mnemonic;path from the window;shortcut").
 expected = {
-    "en_US.UTF-8": ["File", "Edit", "View", "Help"],
-    "C.UTF-8": ["ファイル(F)", "編集(E)", "表示(V)", "ヘルプ(H)"],
+    "en_US.UTF-8": (["File", "Edit", "View", "Help"], {
+        "File": "<Alt>F;<Alt>F;",
+        "New": "N;<Alt>F:N;<Control>N",
+        "Open": "O;<Alt>F:O;<Control>O",
+        "Save As": "A;<Alt>F:A;",
+        "Print": "P;<Alt>F:P;",
+    }),
+    "C.UTF-8": (["ファイル", "編集", "表示", "ヘルプ"], {
+        "ファイル": "<Alt>F;<Alt>F;",
+        "新規作成": "N;<Alt>F:N;<Control>N",
+        "開く": "O;<Alt>F:O;<Control>O",
+        "名前を付けて保存": "A;<Alt>F:A;",
+        "印刷": "",
+    }),
 }
+# What no item's name holds: a tab, a mnemonic's mark or "(N)", a dialog's dots.
+marks = re.compile(r"[\t&]|\(.\)|\.\.\.|\u2026")
 
 
 def find(accessible, role):
@@ -34,7 +52,15 @@ def find(accessible, role):
     return None
 
 
-def menu_titles(lang):
+def binding(item):
+    try:
+        return item.queryAction().getKeyBinding(0)
+    except NotImplementedError:
+        return ""
+
+
+def menu_bar(lang):
+    """The titles, then each title and item as (name, key binding), read from the bus."""
     folder = tempfile.mkdtemp()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
                XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder, LANG=lang, LC_ALL=lang,
@@ -47,20 +73,37 @@ def menu_titles(lang):
                 if candidate is None or candidate.name != "rendo":
                     continue
                 bar = find(candidate, pyatspi.ROLE_MENU_BAR)
-                if bar is not None and bar.childCount > 0:
-                    return [item.name for item in bar]
-        return None
+                if bar is None or bar.childCount == 0:
+                    continue
+                titles = [title.name for title in bar]
+                items = []
+                for title in bar:
+                    items.append((title.name, binding(title)))
+                    for menu in title:
+                        items += [(item.name, binding(item)) for item in menu
+                                  if item.getRole() != pyatspi.ROLE_SEPARATOR]
+                return titles, items
+        return None, []
     finally:
         app.terminate()
         app.wait()
 
 
 failures = []
-for lang, titles in expected.items():
-    heard = menu_titles(lang)
+for lang, (titles, bindings) in expected.items():
+    heard, items = menu_bar(lang)
     print(f"LANG={lang}: {heard}")
     if heard != titles:
         failures.append(f"LANG={lang}: the menu bar reads {heard}, not {titles}")
+    named = dict(items)
+    for name, keys in items:
+        print(f"  {name!r}: {keys!r}")
+        if marks.search(name):
+            failures.append(f"LANG={lang}: an item is named {name!r}")
+    for name, keys in bindings.items():
+        if named.get(name) != keys:
+            failures.append(f"LANG={lang}: {name} has the key bindings {named.get(name)!r}, "
+                            f"not {keys!r}")
 for failure in failures:
     print(failure)
 sys.exit(1 if failures else 0)
