@@ -285,7 +285,8 @@ TEST_P(SpokenReviewTest, EveryAnswerOfReviewIsShownAndSaid) {
   Frame()->Action(ID_FILE_REVIEW)->trigger();
   EXPECT_EQ(Number(), "[2]");
   EXPECT_EQ(Status(), Tr(kReviewCount).arg(1));
-  EXPECT_TRUE(LastSaid().contains(Status() + QChar(0x3002) + QStringLiteral("[2]")))
+  // The set opens on its first question, which the review passes over unheard.
+  EXPECT_TRUE(LastSaid().startsWith(Status() + QChar(0x3002) + QStringLiteral("[2]")))
       << LastSaid().toStdString();
 }
 

@@ -26,16 +26,25 @@ Announcement::Announcement(QWidget* parent, const QString& text) : QWidget(paren
 
 Announcer::Announcer(QWidget* over) : QObject(over), over_(over) {}
 
-void Announcer::Say(const QString& text) {
+void Announcer::Say(const QString& text, Topic topic) {
   if (text.isEmpty()) return;
-  if (pending_.isEmpty()) QTimer::singleShot(0, this, &Announcer::Flush);
-  if (!pending_.isEmpty() && !pending_.endsWith(QChar(0x3002))) pending_ += QChar(0x3002);  // 。
-  pending_ += text;
+  if (pending_.empty()) QTimer::singleShot(0, this, &Announcer::Flush);
+  pending_.emplace_back(topic, text);
+}
+
+void Announcer::Withdraw(Topic topic) {
+  std::erase_if(pending_, [topic](const auto& part) { return part.first == topic; });
 }
 
 void Announcer::Flush() {
-  auto* announcement = new Announcement(over_, pending_);
+  QString said;
+  for (const auto& [topic, text] : pending_) {
+    if (!said.isEmpty() && !said.endsWith(QChar(0x3002))) said += QChar(0x3002);  // 。
+    said += text;
+  }
   pending_.clear();
+  if (said.isEmpty()) return;
+  auto* announcement = new Announcement(over_, said);
   announcement->show();
   said_.emplace_back(announcement);
   while (said_.size() > kKeptAnnouncements) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <utility>
+#include <vector>
 
 // One thing said: a small widget with no look of its own that a screen reader reads as a
 // notification when it is shown, named by what it says.
@@ -22,13 +24,19 @@ class Announcer : public QObject {
   Q_OBJECT
 
  public:
+  // What a text says: a question's parts are withdrawn when another question is shown in
+  // the same turn, as when a set opens on its first question and a review goes on to its own.
+  enum class Topic { kOther, kQuestion };
+
   explicit Announcer(QWidget* over);
-  void Say(const QString& text);
+  void Say(const QString& text, Topic topic = Topic::kOther);
+  // Drops what is still to be said on a topic in this turn.
+  void Withdraw(Topic topic);
 
  private:
   void Flush();
 
   QWidget* over_;
-  QString pending_;
+  std::vector<std::pair<Topic, QString>> pending_;
   std::deque<QPointer<Announcement>> said_;  // the last few, while a reader may read them
 };

@@ -264,13 +264,15 @@ void FormWidget::QuestionShown() {
   const QString number = FromCp932(Cp932(texts_.at(IDC_NUMBER))) + QLatin1Char(' ');
   const QString offered = QString::fromUtf8(ui_words::kSpokenChoices) + QLatin1Char(' ') +
                           choices.join(QStringLiteral("、"));
+  constexpr auto kQuestion = Announcer::Topic::kQuestion;
+  announcer_->Withdraw(kQuestion);  // a question shown before it in this turn is gone
   if (unread.isEmpty()) {
-    announcer_->Say(number + offered);
+    announcer_->Say(number + offered, kQuestion);
   } else {
-    announcer_->Say(number + unread);
-    announcer_->Say(offered);
+    announcer_->Say(number + unread, kQuestion);
+    announcer_->Say(offered, kQuestion);
   }
-  announcer_->Say(MediaPhrase(picture_->Shown(), IsVisible(IDC_PLAY)));
+  announcer_->Say(MediaPhrase(picture_->Shown(), IsVisible(IDC_PLAY)), kQuestion);
 }
 
 void FormWidget::BlankFilled(const std::string& caption, bool right, int nextBlank) {
