@@ -9,19 +9,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import GLib
-    import pyatspi
-except (ImportError, ValueError) as error:
-    print(f"skipped: the AT-SPI listener needs python3-pyatspi ({error})")
-    sys.exit(77)
-if shutil.which("xdotool") is None:
-    print("skipped: xdotool is not installed")
-    sys.exit(77)
+from listener import application, expect, find, key, need_tool, pyatspi, report, run
+
+need_tool("xdotool", "xdotool")
 
 program = sys.argv[1]
 folder = tempfile.mkdtemp()
@@ -50,35 +41,6 @@ for kind in ("object:text-changed", "object:text-caret-moved", "focus:",
 env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
            XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder)
 app = subprocess.Popen([program, set_file], env=env)
-failures = []
-
-
-def expect(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def find(accessible, role, name=None):
-    if accessible is None:
-        return None
-    if accessible.getRole() == role and (name is None or accessible.name == name):
-        return accessible
-    for child in accessible:
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def application():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name == "rendo":
-            return candidate
-    return None
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 def steps():
@@ -127,23 +89,9 @@ def steps():
     key("Return")
     yield 700
     expect(app.poll() is None, "the program runs on after the completion box")
-    pyatspi.Registry.stop()
 
 
-driver = steps()
-
-
-def advance():
-    try:
-        GLib.timeout_add(next(driver), advance)
-    except StopIteration:
-        pass
-    return False
-
-
-GLib.idle_add(advance)
-GLib.timeout_add(60000, pyatspi.Registry.stop)
-pyatspi.Registry.start()
+run(steps(), 60)
 
 for kind, role, name, detail, data in heard:
     print(f"{kind}\t{role}\t{name}\t{detail}\t{data}")
@@ -167,7 +115,4 @@ for text in ("これは", "東京"):
 app.terminate()
 app.wait(10)
 shutil.rmtree(folder)
-for failure in failures:
-    print("FAILED:", failure)
-print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
-sys.exit(1 if failures else 0)
+report()

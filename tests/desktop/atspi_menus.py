@@ -9,13 +9,7 @@ import sys
 import tempfile
 import time
 
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    import pyatspi
-except (ImportError, ValueError) as error:
-    print(f"skipped: the AT-SPI client needs python3-pyatspi ({error})")
-    sys.exit(77)
+from listener import expect, find, pyatspi, report
 
 program = sys.argv[1]
 # Per locale: the menu titles, and some items of the File menu with their key bindings
@@ -38,18 +32,6 @@ expected = {
 }
 # What no item's name holds: a tab, a mnemonic's mark or "(N)", a dialog's dots.
 marks = re.compile(r"[\t&]|\(.\)|\.\.\.|\u2026")
-
-
-def find(accessible, role):
-    if accessible is None:
-        return None
-    if accessible.getRole() == role:
-        return accessible
-    for child in accessible:
-        found = find(child, role)
-        if found is not None:
-            return found
-    return None
 
 
 def binding(item):
@@ -89,21 +71,15 @@ def menu_bar(lang):
         app.wait()
 
 
-failures = []
 for lang, (titles, bindings) in expected.items():
     heard, items = menu_bar(lang)
     print(f"LANG={lang}: {heard}")
-    if heard != titles:
-        failures.append(f"LANG={lang}: the menu bar reads {heard}, not {titles}")
+    expect(heard == titles, f"LANG={lang}: the menu bar reads {heard}, not {titles}")
     named = dict(items)
     for name, keys in items:
         print(f"  {name!r}: {keys!r}")
-        if marks.search(name):
-            failures.append(f"LANG={lang}: an item is named {name!r}")
+        expect(not marks.search(name), f"LANG={lang}: an item is named {name!r}")
     for name, keys in bindings.items():
-        if named.get(name) != keys:
-            failures.append(f"LANG={lang}: {name} has the key bindings {named.get(name)!r}, "
-                            f"not {keys!r}")
-for failure in failures:
-    print(failure)
-sys.exit(1 if failures else 0)
+        expect(named.get(name) == keys,
+               f"LANG={lang}: {name} has the key bindings {named.get(name)!r}, not {keys!r}")
+report()

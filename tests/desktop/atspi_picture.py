@@ -10,24 +10,14 @@ import subprocess
 import sys
 import tempfile
 
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import GLib
-    import pyatspi
-except (ImportError, ValueError) as error:
-    print(f"skipped: the AT-SPI listener needs python3-pyatspi ({error})")
-    sys.exit(77)
-if shutil.which("xdotool") is None:
-    print("skipped: xdotool is not installed")
-    sys.exit(77)
+from listener import (application, expect, find, generated, key, need_tool, pyatspi, report, run,
+                      skip)
+
+need_tool("xdotool", "xdotool")
 
 program, samples, locale = sys.argv[1], sys.argv[2], sys.argv[3]
-if locale != "C.UTF-8":
-    known = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower()
-    if locale.lower().replace("utf-8", "utf8") not in known.split():
-        print(f"skipped: the locale {locale} is not generated (scripts/install-deps.sh does it)")
-        sys.exit(77)
+if not generated(locale):
+    skip(f"the locale {locale} is not generated (scripts/install-deps.sh does it)")
 
 # The sample set's mountain with its description, a question with a sound, and the
 # sample's grid of four kana with their sounds.
@@ -69,36 +59,6 @@ env = dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy", XDG_CONFI
            XDG_DATA_HOME=folder, LANG=locale, LC_ALL=locale, LANGUAGE="")
 env.pop("LC_CTYPE", None)  # Python's own coercion of the C locale
 app = subprocess.Popen([program, set_file], env=env)
-failures = []
-
-
-def expect(condition, what):
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def find(accessible, role, name=None):
-    if accessible is None:
-        return None
-    if accessible.getRole() == role and (name is None or accessible.name == name):
-        return accessible
-    for child in accessible:
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def application():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name == "rendo":
-            return candidate
-    return None
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 def said():
@@ -175,23 +135,9 @@ def steps():
     verdict = said()[answered:]
     expect(len(verdict) == 1 and verdict[0].startswith("い"),
            f"Enter on cell 2 answers い: {verdict}")
-    pyatspi.Registry.stop()
 
 
-driver = steps()
-
-
-def advance():
-    try:
-        GLib.timeout_add(next(driver), advance)
-    except StopIteration:
-        pass
-    return False
-
-
-GLib.idle_add(advance)
-GLib.timeout_add(90000, pyatspi.Registry.stop)
-pyatspi.Registry.start()
+run(steps(), 90)
 
 print(f"[{locale}] heard:")
 for kind, role, name, described, detail in heard:
@@ -201,7 +147,4 @@ for kind, role, name, described, detail in heard:
 app.terminate()
 app.wait(10)
 shutil.rmtree(folder)
-for failure in failures:
-    print("FAILED:", failure)
-print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
-sys.exit(1 if failures else 0)
+report()

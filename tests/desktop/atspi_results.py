@@ -11,17 +11,10 @@ import subprocess
 import sys
 import tempfile
 
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import GLib
-    import pyatspi
-except (ImportError, ValueError) as error:
-    print(f"skipped: the AT-SPI listener needs python3-pyatspi ({error})")
-    sys.exit(77)
-if shutil.which("xdotool") is None:
-    print("skipped: xdotool is not installed")
-    sys.exit(77)
+from listener import (application, expect, failures, focus_window, generated, key, need_tool, pyatspi,
+                      report, run, skip, until)
+
+need_tool("xdotool", "xdotool")
 
 program = sys.argv[1]
 shots = os.environ.get("RENDO_SCREENSHOTS")  # where to keep the screens looked at
@@ -31,7 +24,6 @@ SET = ("<<## Top ##>>\nT\nset\nこれは __ です。\n#$ペン#本\n1\n"
 DRILL = ("2", "Return", "1", "Return", "1", "Return", "2", "Return")
 
 focused = []  # (role, name, description, the row of a table cell)
-failures = []
 
 
 def row_of(cell):
@@ -58,19 +50,6 @@ def on_focus(event):
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
 
-def expect(condition, what):
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def application():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name == "rendo":
-            return candidate
-    return None
-
-
 def results_dialog():
     app = application()
     for window in (app if app is not None else []):
@@ -78,26 +57,6 @@ def results_dialog():
                 window.getState().contains(pyatspi.STATE_SHOWING):
             return window
     return None
-
-
-def focus_window(title):
-    """Gives the window the keyboard, as a desktop's window manager does with a new one."""
-    window = subprocess.run(["xdotool", "search", "--sync", "--name", title],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
-
-def until(condition, seconds=10):
-    """Waits in the listener's loop until condition() holds, for up to seconds."""
-    for _ in range(seconds * 10):
-        if condition():
-            return True
-        yield 100
-    return condition()
 
 
 def heard(count):
@@ -196,30 +155,10 @@ def steps():
     yield from walk("C.UTF-8")
     if japanese:
         yield from walk("ja_JP.UTF-8")
-    pyatspi.Registry.stop()
 
 
-locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
-japanese = "ja_jp.utf8" in locales
-driver = steps()
-
-
-def advance():
-    try:
-        GLib.timeout_add(next(driver), advance)
-    except StopIteration:
-        pass
-    return False
-
-
-GLib.idle_add(advance)
-GLib.timeout_add(150000, pyatspi.Registry.stop)
-pyatspi.Registry.start()
-
-for failure in failures:
-    print("FAILED:", failure)
+japanese = generated("ja_JP.UTF-8")
+run(steps(), 150)
 if not failures and not japanese:
-    print("skipped: the locale ja_JP.UTF-8 is not generated (scripts/install-deps.sh does it)")
-    sys.exit(77)
-print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
-sys.exit(1 if failures else 0)
+    skip("the locale ja_JP.UTF-8 is not generated (scripts/install-deps.sh does it)")
+report()

@@ -12,27 +12,13 @@ import sys
 import tempfile
 import time
 
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    import pyatspi
-except (ImportError, ValueError) as error:
-    print(f"skipped: reading the controls' places needs python3-pyatspi ({error})")
-    sys.exit(77)
-if shutil.which("xwd") is None:
-    print("skipped: xwd is not installed (Debian x11-apps)")
-    sys.exit(77)
+from listener import application, expect, failures, generated, need_tool, pyatspi, report, skip
+
+need_tool("xwd", "x11-apps")
 
 program, sample_set = sys.argv[1], sys.argv[2]
 picture_file = os.path.join(os.path.dirname(sample_set), "media", "lesson1_01.bmp")
 shots = os.environ.get("RENDO_SCREENSHOTS")  # where to keep the screens looked at
-failures = []
-
-
-def expect(condition, what):
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def bmp_rows(path):
@@ -89,13 +75,6 @@ def find_picture(screen, picture):
 
 def pixel(rows, x, y):
     return rows[y][x * 3:x * 3 + 3]
-
-
-def application():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name == "rendo":
-            return candidate
-    return None
 
 
 def descendants(accessible):
@@ -218,15 +197,10 @@ def look(locale, picture):
 
 
 picture = bmp_rows(picture_file)
-locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
 look("C.UTF-8", picture)
-japanese = "ja_jp.utf8" in locales
+japanese = generated("ja_JP.UTF-8")
 if japanese:
     look("ja_JP.UTF-8", picture)
-for failure in failures:
-    print("FAILED:", failure)
 if not failures and not japanese:
-    print("skipped: the locale ja_JP.UTF-8 is not generated (scripts/install-deps.sh does it)")
-    sys.exit(77)
-print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
-sys.exit(1 if failures else 0)
+    skip("the locale ja_JP.UTF-8 is not generated (scripts/install-deps.sh does it)")
+report()
