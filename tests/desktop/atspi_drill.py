@@ -10,7 +10,8 @@ import subprocess
 import sys
 import tempfile
 
-from listener import application, expect, find, key, need_tool, pyatspi, report, run
+from listener import (application, expect, find, key, need_tool, program_window, pyatspi, report,
+                      run)
 
 need_tool("xdotool", "xdotool")
 
@@ -44,14 +45,7 @@ app = subprocess.Popen([program, set_file], env=env)
 
 
 def steps():
-    for _ in range(100):
-        if application() is not None:
-            break
-        yield 100
-    window = subprocess.run(["xdotool", "search", "--sync", "--name", "rendo - "],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    yield 1500
+    yield from program_window()
     question = find(application(), pyatspi.ROLE_TEXT, "問題文")
     expect(question is not None, "the question text is in the tree")
     for role, name in ((pyatspi.ROLE_TEXT, "問題文"), (pyatspi.ROLE_TEXT, "得点"),

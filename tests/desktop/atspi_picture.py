@@ -10,8 +10,8 @@ import subprocess
 import sys
 import tempfile
 
-from listener import (application, expect, find, generated, key, need_tool, pyatspi, report, run,
-                      skip)
+from listener import (application, expect, find, generated, key, need_tool, program_window,
+                      pyatspi, report, run, skip)
 
 need_tool("xdotool", "xdotool")
 
@@ -73,14 +73,7 @@ def focused():
 
 
 def steps():
-    for _ in range(100):
-        if application() is not None:
-            break
-        yield 100
-    window = subprocess.run(["xdotool", "search", "--sync", "--name", "rendo - "],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    yield 1500
+    yield from program_window()
 
     # The picture question: said with its description, then reached by Tab.
     picture = f"絵があります。{description[1]}"

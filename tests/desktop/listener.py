@@ -81,6 +81,13 @@ def until(condition, seconds=10):
     return condition()
 
 
+def program_window(title="rendo - "):
+    """Steps: wait for the program on the bus, then give its window the keyboard."""
+    yield from until(lambda: application() is not None, 10)
+    focus_window(title)
+    yield 1500
+
+
 def run(steps, seconds):
     """Runs the steps, a generator that yields the milliseconds to wait before its next
     step, in the listener's loop, so that events are heard meanwhile; stops after seconds."""
