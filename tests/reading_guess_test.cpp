@@ -122,6 +122,22 @@ TEST(Placing, GuessedReadingsAreToldFromTheFiles) {
             (std::vector<bool>{false, true}));
 }
 
+// Each numeral a word of its own: the line is read in time, each numeral as the dictionary
+// reads it, since no number is so long.
+TEST(Placing, ALineOfManyNumeralsIsReadWordByWord) {
+  std::string line, words;
+  for (int i = 0; i < 100000; ++i) {
+    line += "\x8f\x5c";                                             // 十
+    words += "\xe5\x8d\x81|\xe3\x82\xb8\xe3\x83\xa5\xe3\x82\xa6 ";  // 十|ジュウ
+  }
+  words.pop_back();
+  TableDictionary dictionary(
+      std::map<std::string, std::string>{{cp932::ToUtf8(Cp932(line)), words}});
+  const std::vector<GuessedReading> readings = GuessReadings(line, dictionary);
+  ASSERT_EQ(readings.size(), 100000u);
+  EXPECT_EQ(readings.back().reading, "\x82\xb6\x82\xe3\x82\xa4");  // じゅう
+}
+
 TEST(Placing, ALineOfManyKanjiIsOneBase) {
   std::string line, reading;
   for (int i = 0; i < 100000; ++i) {

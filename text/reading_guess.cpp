@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::size_t kLongestNumber = 16;  // characters: 九千九百九十九万九千九百九十九
+
 // One character of a line as analysed: where it is in the text, its UTF-8, and whether a
 // reading of the text already stands over it.
 struct Character {
@@ -119,6 +121,9 @@ class Line {
       const bool numerals = std::all_of(word.begin(), word.end(), IsNumeral);
       if (!(numerals || (end == w && word == U"何"))) break;
       number += word;
+      // A longer run is no number read aloud; a cap keeps a line of numerals from being
+      // scanned again from each of its words.
+      if (number.size() > kLongestNumber) return {};
       if (!numerals) {
         ++end;
         break;
