@@ -60,9 +60,18 @@ heard_all() {
       fault "not heard after the last key: $phrase"
   done
 }
-# The number of the sound playing among the files given, or 0 when none is heard; the one
-# numbered $1 is waited for unless $1 is 0.
-heard() { /usr/bin/python3 "$here/heard_sound.py" "$base/played.raw" 30 "$@" || echo 0; }
+# As press, after $1, and then sets playing to the number of the sound started by the keys
+# among $files, 0 when none is heard; the one numbered $1 is waited for unless $1 is 0. The
+# audio of a sound played before is gone, as each sound started writes its own file.
+press_heard() {
+  wanted="$1"
+  shift
+  rm -f "$base/played.raw"
+  press "$@"
+  # shellcheck disable=SC2086 # each file its own word
+  playing="$(/usr/bin/python3 "$here/heard_sound.py" "$base/played.raw" 30 "$wanted" $files ||
+    echo 0)"
+}
 # The files of question $1's sounds: its own, or for a listening question, its choices'.
 sounds() { ls "$media/lesson1_$1"*.wav "$media/lesson1_$1"*.mp3 "$media/lesson1_$1"*.ogg 2> /dev/null; }
 
@@ -103,9 +112,8 @@ if [ "$focused" = yes ]; then
     # its answer.
     right=0
     if [ $sound = yes ]; then
-      press '再生中' F7
-      # shellcheck disable=SC2086 # each file its own word
-      right="$(heard 0 $files)"
+      press_heard 0 '再生中' F7
+      right="$playing"
       [ "$right" -gt 0 ] || fault "question $number: F7 played none of: $files"
     fi
     grid="$(echo "$announcement" | sed -n 's/.*ます目が \([0-9]*\) つ.*/\1/p')"
@@ -113,14 +121,12 @@ if [ "$focused" = yes ]; then
       # Each cell, named by its place, plays its own sound as the focus comes to it.
       for cell in $(seq "$grid"); do
         [ "$cell" -eq 1 ] && move=Tab || move=Right
-        press "$cell / $grid" "$move"
-        # shellcheck disable=SC2086
-        [ "$(heard "$cell" $files)" = "$cell" ] || fault "cell $cell / $grid did not play its sound"
+        press_heard "$cell" "$cell / $grid" "$move"
+        [ "$playing" = "$cell" ] || fault "cell $cell / $grid did not play its sound"
       done
       # F7 from the grid, to hear the question's sound again beside the cells'.
-      press '再生中' F7
-      # shellcheck disable=SC2086
-      [ "$(heard "$right" $files)" = "$right" ] || fault "F7 in the grid did not play its sound again"
+      press_heard "$right" '再生中' F7
+      [ "$playing" = "$right" ] || fault "F7 in the grid did not play its sound again"
       press "1 / $grid" Home
       for cell in $(seq 2 "$right"); do press "$cell / $grid" Right; done
       keys=Return
@@ -148,6 +154,11 @@ if [ "$focused" = yes ]; then
         spoken_after "$before" | grep -qF '不正解' && fault "question $number: a right answer said 不正解"
       fi
     done
+    # Heard again once answered, with the focus on Next.
+    if [ $sound = yes ] && [ -z "$grid" ]; then
+      press_heard "$right" '再生中' F7
+      [ "$playing" = "$right" ] || fault "question $number: F7 on Next played no sound"
+    fi
     before="$(spoken_lines)"
     xdotool key Return
   done
