@@ -127,6 +127,8 @@ if [ "$focused" = yes ]; then
       # F7 from the grid, to hear the question's sound again beside the cells'.
       press_heard "$right" '再生中' F7
       [ "$playing" = "$right" ] || fault "F7 in the grid did not play its sound again"
+      press_heard "$grid" 'space' space
+      [ "$playing" = "$grid" ] || fault "Space on cell $grid / $grid did not play its sound"
       press "1 / $grid" Home
       for cell in $(seq 2 "$right"); do press "$cell / $grid" Right; done
       keys=Return
