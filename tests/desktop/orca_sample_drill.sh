@@ -75,20 +75,21 @@ press_heard() {
 # The files of question $1's sounds: its own, or for a listening question, its choices'.
 sounds() { ls "$media/lesson1_$1"*.wav "$media/lesson1_$1"*.mp3 "$media/lesson1_$1"*.ogg 2> /dev/null; }
 
-shown=0
-answered_wrong=no
-before=0
-if [ "$focused" = yes ]; then
+# Drills what is shown, from the question said after the first $before lines, until
+# 祝完了！, each question as the set has it; fails when more than $1 questions are shown.
+drill() {
+  shown=0
   while [ "$(date +%s)" -lt $ends ] || { fault "the drill did not end in five minutes"; false; }; do
     await_matching "$before" '選択肢|祝完了' || { fault "no question or completion heard"; break; }
     spoken_after "$before" | grep -qF '祝完了' && break
     shown=$((shown + 1))
-    # Fourteen questions, and the one answered wrong once more.
-    [ $shown -le 15 ] || { fault "a question came back that was answered right"; break; }
+    [ $shown -le "$1" ] || { fault "a question came back that was answered right"; break; }
     announcement="$(spoken_after "$before" | grep -F '選択肢' | head -1)"
     number="$(echo "$announcement" | sed -n 's/.*\[\([0-9]*\)\].*/\1/p')"
     nn="$(printf %02d "$number")"
     echo "question $number: $announcement"
+    [ "$(echo "$announcement" | grep -o '選択肢' | wc -l)" -eq 1 ] ||
+      fault "question $number: announced more than once"
     # What the question has, said as the set has it.
     picture=no
     [ -f "$media/lesson1_$nn.bmp" ] || [ -f "$media/lesson1_$nn.png" ] && picture=yes
@@ -165,8 +166,11 @@ if [ "$focused" = yes ]; then
     xdotool key Return
   done
   echo "questions shown: $shown"
-  [ $shown -eq 15 ] || fault "not every question shown until answered right: $shown shown"
-  # 祝完了！ closed, 結果 opens; the desktop has no window manager to give it the focus.
+  [ "$shown" -eq "$1" ] || fault "not every question shown until answered right: $shown shown"
+}
+# Closes 祝完了！ and gives 結果 the focus (the desktop has no window manager to give it),
+# where the reader says its table; sets results to its window, empty when it did not open.
+open_results() {
   xdotool key Return
   results=""
   for _ in $(seq 100); do
@@ -174,12 +178,27 @@ if [ "$focused" = yes ]; then
     [ -n "$results" ] && break
     sleep 0.2
   done
-  if [ -z "$results" ]; then
-    fault "結果 did not open after the drill"
-  else
-    before="$(spoken_lines)"
-    xdotool windowfocus "$results"
-    await_spoken "$before" 60 '問題ごとの結果' || fault "結果 not heard opening on its table"
+  [ -n "$results" ] || { fault "結果 did not open after the drill"; return; }
+  before="$(spoken_lines)"
+  xdotool windowfocus "$results"
+  await_spoken "$before" 60 '問題ごとの結果' || fault "結果 not heard opening on its table"
+}
+# Waits for 結果 to close.
+closed_results() {
+  for _ in $(seq 50); do
+    [ -z "$(xdotool search --name '^結果$' 2> /dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+answered_wrong=no
+before=0
+if [ "$focused" = yes ]; then
+  # Fourteen questions, and the one answered wrong once more.
+  drill 15
+  open_results
+  if [ -n "$results" ]; then
     # Each row in words: its number, its question as the drill says it, the result, the
     # choices that were wrong.
     press '秒' Down
@@ -192,12 +211,19 @@ if [ "$focused" = yes ]; then
     heard_all 'この問題集の初回正答率 (過去 30 日) chart.' "$(date +%-m月%-d日) 93%"
     press '間違えた問題をもう一度 push button' Tab
     press '閉じる push button' Tab
+    # The missed question again, heard once with its keys as shown, and answered right.
+    press '間違えた問題をもう一度 push button' shift+Tab
+    before="$(spoken_lines)"
     xdotool key Return
-    for _ in $(seq 50); do
-      [ -z "$(xdotool search --name '^結果$' 2> /dev/null)" ] && break
-      sleep 0.2
-    done
-    [ -z "$(xdotool search --name '^結果$' 2> /dev/null)" ] || fault "Return on 閉じる left 結果 open"
+    closed_results || fault "間違えた問題をもう一度 left 結果 open"
+    xdotool windowfocus "$window"
+    drill 1
+    # Nothing missed this time: Tab passes 間違えた問題をもう一度, and Return closes 結果.
+    open_results
+    press '%' Tab
+    press '閉じる push button' Tab
+    xdotool key Return
+    closed_results || fault "Return on 閉じる left 結果 open"
   fi
 fi
 stop_drill
