@@ -7,6 +7,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "app/results_window.h"
 #include "bmp_builder.h"
 #include "res/words.h"
 #include "text/qt_cp932.h"
@@ -207,6 +208,42 @@ TEST_F(AccessibilityTest, AQuestionIsSaidOnceBetweenTheFocusAndTheAnnouncement) 
   next->click();
   EXPECT_TRUE(LastQuestionSaid(heard).endsWith(U("[2] 選択肢 1 x、2 y")))
       << LastQuestionSaid(heard).toStdString();
+}
+
+// 間違えた問題をもう一度 opens the set afresh and shows the missed question again, its
+// choices shuffled anew, in one turn: the learner hears it once, with the keys it has now.
+TEST_F(AccessibilityTest, TheMissedQuestionAgainIsSaidOnceWithItsKeysAsShown) {
+  ASSERT_TRUE(
+      Start({Write("set.txt", "<<## Top ##>>\nT\nset\nA __\n#w#x#y#z\n1\nB __\n#$p#q\n1\n")}));
+  auto press = [](QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  };
+  auto control = [](int id) { return Frame()->Form().Control(id); };
+  press(control(ChoiceButtonId(g_nKeyButton[1] == 1 ? 2 : 1)));  // A wrong
+  press(control(IDC_NEXT));
+  for (int i = 0; i < 2; ++i) {  // B, then A, right
+    press(control(ChoiceButtonId(g_nKeyButton[1])));
+    press(control(IDC_NEXT));
+  }
+  QCoreApplication::processEvents();  // the results window comes after the message
+  ASSERT_NE(Frame()->History().Results(), nullptr);
+  const std::size_t before = heard.size();
+  press(Frame()->History().Results()->DrillMissedButton());
+  QCoreApplication::processEvents();
+
+  QStringList shown;
+  for (int k = 1; k <= 4; ++k) {
+    shown << QStringLiteral("%1 %2").arg(k).arg(
+        qobject_cast<QPushButton*>(control(ChoiceButtonId(k)))->text());
+  }
+  const QString expected = U("[1] 選択肢 ") + shown.join(U("、"));
+  QStringList said;
+  for (std::size_t i = before; i < heard.size(); ++i) {
+    const Heard& h = heard[i];
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) said << h.name;
+  }
+  EXPECT_EQ(said, QStringList{expected});
 }
 
 // A picture with its description, then a grid walked and answered by keys: every event of

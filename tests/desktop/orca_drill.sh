@@ -25,60 +25,9 @@ mkdir -p "$XDG_CONFIG_HOME/rendo"
 printf '[Recent%%20File%%20List]\nFile1=%s\n' "$base/again.txt" \
   > "$XDG_CONFIG_HOME/rendo/rendo.conf"
 
-# What reached the synthesizer, as it comes: the lines after the first $1.
-spoken_after() { tail -n "+$(($1 + 1))" "$base/spoken" 2> /dev/null; }
-spoken_lines() { wc -l < "$base/spoken" 2> /dev/null || echo 0; }
-# Waits up to $2 seconds for a line after the first $1 that holds $3 (any line when empty);
-# fails when the reader or rendo has stopped meanwhile.
-await_spoken() {
-  for _ in $(seq $(($2 * 5))); do
-    if spoken_after "$1" | grep -qF -- "$3"; then return 0; fi
-    kill -0 "$orca" 2> /dev/null || return 1
-    [ -z "$app" ] || kill -0 "$app" 2> /dev/null || return 1
-    sleep 0.2
-  done
-  return 1
-}
-
-touch "$base/spoken"
-orca --debug-file="$base/orca.debug" > "$base/orca.out" 2>&1 &
-orca=$!
-app=""
-stop() {
-  [ -z "$app" ] || kill "$app" 2> /dev/null
-  kill -9 "$orca" 2> /dev/null
-  pidfile="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-  [ -f "$pidfile" ] && kill -9 "$(cat "$pidfile")" 2> /dev/null
-}
-# Ready when it speaks its first words ("Screen reader on").
-if ! await_spoken 0 120 ""; then
-  if ! kill -0 "$orca" 2> /dev/null && others_running; then stop; skip_beside_other; fi
-  echo "FAILED: the screen reader did not get ready (not a fault of rendo's); it printed:"
-  sed 's/^/  /' "$base/orca.out"
-  stop
-  rm -rf "$base"
-  exit 1
-fi
-
-QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" "$base/s.txt" > "$base/rendo.out" 2>&1 &
-app=$!
-window=""
-for _ in $(seq 300); do
-  window="$(xdotool search --name 'rendo - ' 2> /dev/null | head -1)"
-  [ -n "$window" ] || ! kill -0 "$app" 2> /dev/null && break
-  sleep 0.2
-done
-# Focused when the reader has said the window's name.
-focused=no
-if [ -n "$window" ]; then
-  for _ in $(seq 60); do
-    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$window" ] || xdotool windowfocus "$window"
-    if await_spoken 0 1 'rendo - '; then
-      focused=yes
-      break
-    fi
-  done
-fi
+. "$(dirname "$0")/reader_drill.sh"
+start_reader
+start_program env SDL_AUDIODRIVER=dummy "$program" "$base/s.txt"
 # Each step: its keys, as xdotool's commands (none for the start), what the reader says last
 # once they have taken effect, and the start of the question's text where it must be heard
 # once in the step, as the speech synthesizer is given it. Alt+F 2 opens the set again from the
@@ -112,33 +61,7 @@ if [ "$focused" = yes ]; then
     fi
   done < "$base/steps"
 fi
-running=yes
-kill -0 "$app" 2> /dev/null || running=no
-reader=yes
-kill -0 "$orca" 2> /dev/null || reader=no
-kill -INT "$orca"  # it writes out its debug file as it stops
-for _ in $(seq 20); do
-  kill -0 "$orca" 2> /dev/null || break
-  sleep 0.5
-done
-stop
-
-grep -a 'SPEECH OUTPUT:' "$base/orca.debug" | sed "s/.*SPEECH OUTPUT: '\(.*\)' *{'established.*/\1/" > "$base/said"
-echo "What the screen reader said:"
-sed 's/^/  /' "$base/said"
-if [ -s "$base/spoken" ]; then
-  echo "What reached the speech synthesizer (language: text):"
-  sed 's/^/  /' "$base/spoken"
-fi
-failed=0
-[ "$running" = yes ] || { echo "FAILED: rendo stopped during the drill"; failed=1; }
-if [ "$reader" = no ]; then
-  echo "FAILED: the screen reader exited during the drill, so what rendo said is unknown; it printed:"
-  sed 's/^/  /' "$base/orca.out"
-  failed=1
-fi
-[ -n "$window" ] || { echo "FAILED: rendo's window did not appear"; failed=1; }
-[ "$focused" = yes ] || { echo "FAILED: the screen reader did not tell rendo's window focused"; failed=1; }
+stop_drill
 [ -z "$unheard" ] || echo "no effect heard within a minute of the keys:$unheard"
 if [ -n "$heard_twice" ]; then
   echo "FAILED: a question not heard exactly once after:$heard_twice"
