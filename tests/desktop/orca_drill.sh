@@ -75,12 +75,5 @@ for phrase in 'これは 空欄 です。' '本 不正解' 'これは 本（不�
     failed=1
   fi
 done
-for markup in '__' '[[' 'underline'; do
-  if grep -qF "$markup" "$base/said"; then
-    echo "FAILED: said as it is written: $markup"
-    failed=1
-  fi
-done
-rm -rf "$base"
-[ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
-exit $failed
+never_said '__' '[[' 'underline'
+finish_drill

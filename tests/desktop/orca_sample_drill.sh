@@ -232,12 +232,5 @@ failed=$((failed + faults > 0))
 for phrase in 'notification 14/14 正解.' '祝完了！'; do
   grep -qxF -- "$phrase" "$base/said" || { echo "FAILED: not said: $phrase"; failed=1; }
 done
-for markup in '__' '[[' 'underline' 'white circle' '《' '<TAB>' '\t'; do
-  if grep -qF -- "$markup" "$base/said"; then
-    echo "FAILED: said as it is written: $markup"
-    failed=1
-  fi
-done
-rm -rf "$base"
-[ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
-exit $failed
+never_said '__' '[[' 'underline' 'white circle' '《' '<TAB>' '\t'
+finish_drill

@@ -93,3 +93,20 @@ stop_drill() {
   [ -n "$window" ] || { echo "FAILED: rendo's window did not appear"; failed=1; }
   [ "$focused" = yes ] || { echo "FAILED: the screen reader did not tell rendo's window focused"; failed=1; }
 }
+
+# Fails the run when the reader said one of the arguments: a mark as it is written.
+never_said() {
+  for markup in "$@"; do
+    if grep -qF -- "$markup" "$base/said"; then
+      echo "FAILED: said as it is written: $markup"
+      failed=1
+    fi
+  done
+}
+
+# Cleans up and ends with the run's result.
+finish_drill() {
+  rm -rf "$base"
+  [ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+  exit $failed
+}
