@@ -15,6 +15,15 @@ QAccessibleInterface* AnnouncementFactory(const QString& className, QObject* obj
 
 }  // namespace
 
+QString Sentences(const QStringList& texts) {
+  QString said;
+  for (const QString& text : texts) {
+    if (!said.isEmpty() && !said.endsWith(QChar(0x3002))) said += QChar(0x3002);  // 。
+    said += text;
+  }
+  return said;
+}
+
 Announcement::Announcement(QWidget* parent, const QString& text) : QWidget(parent) {
   static const bool installed = (QAccessible::installFactory(AnnouncementFactory), true);
   Q_UNUSED(installed);
@@ -37,12 +46,10 @@ void Announcer::Withdraw(Topic topic) {
 }
 
 void Announcer::Flush() {
-  QString said;
-  for (const auto& [topic, text] : pending_) {
-    if (!said.isEmpty() && !said.endsWith(QChar(0x3002))) said += QChar(0x3002);  // 。
-    said += text;
-  }
+  QStringList texts;
+  for (const auto& [topic, text] : pending_) texts << text;
   pending_.clear();
+  const QString said = Sentences(texts);
   if (said.isEmpty()) return;
   auto* announcement = new Announcement(over_, said);
   announcement->show();

@@ -3,10 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <deque>
 #include <utility>
 #include <vector>
+
+// Texts said one after another, each a sentence: 。 between them, unless a text ends with
+// one already.
+QString Sentences(const QStringList& texts);
 
 // One thing said: a small widget with no look of its own that a screen reader reads as a
 // notification when it is shown, named by what it says.

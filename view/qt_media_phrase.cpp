@@ -4,6 +4,7 @@
 
 #include "res/ui_words.h"
 #include "text/qt_cp932.h"
+#include "view/qt_announcer.h"
 #include "view/qt_choice_keys.h"
 
 QString MediaPhrase(const ShownPicture& picture, bool hasSound) {
@@ -21,12 +22,7 @@ QString MediaPhrase(const ShownPicture& picture, bool hasSound) {
     said << QString::fromUtf8(ui_words::kSpokenSound) + QStringLiteral("、") + PlayKeyDescription();
   }
   // Each part a sentence; a description that ends one already is not ended again.
-  QString phrase;
-  for (const QString& part : said) {
-    if (!phrase.isEmpty() && !phrase.endsWith(QChar(0x3002))) phrase += QChar(0x3002);  // 。
-    phrase += part;
-  }
-  return phrase;
+  return Sentences(said);
 }
 
 QString PlayKeyDescription() {
