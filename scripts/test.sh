@@ -13,14 +13,9 @@ fi
 rm -rf "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $options > /dev/null
 cmake --build "$build" > /dev/null
-# Leaks inside the audio libraries, not rendo's, are not reported.
+# Leaks inside the audio libraries, not rendo's, are not reported. The sanitizers' record of
+# the thread-local blocks of libraries loaded at run time misreads this glibc's block sizes,
+# and the leak check then scans a bogus range and crashes at exit: it is not kept.
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" --output-log "$build/tests.log" && exit 0
-# LeakSanitizer's own tracer can crash as a process exits on a busy machine ("LeakSanitizer
-# has encountered a fatal error", after the test itself passed): then the failed tests run
-# once more, one at a time. Any other failure stands.
-[ "$1" = "--sanitize" ] && grep -q "LeakSanitizer has encountered a fatal error" "$build/tests.log" ||
-  exit 1
-echo "LeakSanitizer's tracer failed; the failed tests run once more:"
-ctest --rerun-failed --output-on-failure
+export ASAN_OPTIONS=intercept_tls_get_addr=0
+cd "$build" && ctest --output-on-failure -j "$(nproc)"
